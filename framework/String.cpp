@@ -123,6 +123,28 @@ void CString::Assign(LPCWSTR psz, int nLength)
     Attach(pData);
 }
 
+LPWSTR CString::GetBuffer(int nMinBufferLength)
+{
+    int nLength = GetLength();
+    if (nMinBufferLength < nLength)
+        nMinBufferLength = nLength;
+    CStringData* pData = Allocate(nMinBufferLength);
+    wmemcpy(pData->data(), m_pszData, nLength + 1);
+    Attach(pData);
+    return m_pszData;
+}
+
+void CString::ReleaseBuffer(int nNewLength) noexcept
+{
+    CStringData* pData = GetData();
+    if (nNewLength < 0 || nNewLength > pData->nDataLength)
+        nNewLength = static_cast<int>(wcsnlen(m_pszData, pData->nDataLength));
+    if (pData->nRefs < 0)
+        return;  // the shared empty string: nothing was handed out to change
+    pData->nDataLength = nNewLength;
+    m_pszData[nNewLength] = L'\0';
+}
+
 void CString::Empty() noexcept
 {
     Release(GetData());

@@ -22,6 +22,12 @@ public:
     void Empty() noexcept;
     operator LPCWSTR() const noexcept { return m_pszData; }
 
+    // An unshared buffer of at least nMinBufferLength characters holding the current text; until
+    // ReleaseBuffer the string's length is that of the buffer.
+    LPWSTR GetBuffer(int nMinBufferLength);
+    // Ends the buffer's text at nNewLength characters, or at its first NUL when nNewLength is -1.
+    void ReleaseBuffer(int nNewLength = -1) noexcept;
+
     // printf-style formatting: %s takes a wide string, as in the Windows runtime's wide functions.
     void Format(LPCWSTR pszFormat, ...);
 

@@ -202,6 +202,11 @@ LRESULT CWnd::Default()
     return DefWindowProc(lastSentMessage.message, lastSentMessage.wParam, lastSentMessage.lParam);
 }
 
+void CWnd::OnSysCommand(UINT, LPARAM)
+{
+    Default();
+}
+
 void CWnd::OnNcDestroy()
 {
     // The main window's end is the application's end: post the quit message and forget the window.

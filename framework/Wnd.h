@@ -69,6 +69,8 @@ protected:
     BOOL ContinueModal() const { return m_bContinueModal; }
     void EndModalLoop(int nResult);
 
+    // The default processing of a system command, with both parameters as they came.
+    void OnSysCommand(UINT nID, LPARAM lParam);
     BOOL OnHelpInfo(HELPINFO* pHelpInfo);
     void OnNcDestroy();
 

@@ -1,0 +1,96 @@
+// Starting, finding and ending the program under test.
+#include "ProgramRun.h"
+
+#include <vector>
+
+namespace {
+
+struct WindowSearch {
+    DWORD processId;
+    const std::wstring* caption;
+    HWND found;
+};
+
+BOOL CALLBACK MatchWindow(HWND hWnd, LPARAM lParam)
+{
+    auto* search = reinterpret_cast<WindowSearch*>(lParam);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(hWnd, &processId);
+    if (processId != search->processId || !IsWindowVisible(hWnd) || WindowText(hWnd) != *search->caption)
+        return TRUE;
+    search->found = hWnd;
+    return FALSE;
+}
+
+std::wstring FolderOf(const std::wstring& path)
+{
+    size_t slash = path.find_last_of(L'\\');
+    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::wstring WindowText(HWND hWnd)
+{
+    wchar_t text[512] = L"";
+    GetWindowTextW(hWnd, text, 512);
+    return text;
+}
+
+ProgramRun::ProgramRun(const std::wstring& arguments, const std::wstring& executable)
+{
+    std::wstring commandLine = L"\"" + executable + L"\"";
+    if (!arguments.empty())
+        commandLine += L" " + arguments;
+    std::vector<wchar_t> buffer(commandLine.begin(), commandLine.end());
+    buffer.push_back(L'\0');
+    std::wstring folder = FolderOf(executable);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    if (!CreateProcessW(executable.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.empty() ? nullptr : folder.c_str(), &startup, &m_process))
+        m_process = PROCESS_INFORMATION{};
+}
+
+ProgramRun::~ProgramRun()
+{
+    if (m_process.hProcess == nullptr)
+        return;
+    if (IsRunning()) {
+        TerminateProcess(m_process.hProcess, 255);
+        WaitForSingleObject(m_process.hProcess, 10000);
+    }
+    CloseHandle(m_process.hThread);
+    CloseHandle(m_process.hProcess);
+}
+
+HWND ProgramRun::FindWindow(const std::wstring& caption) const
+{
+    WindowSearch search{m_process.dwProcessId, &caption, nullptr};
+    EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND ProgramRun::WaitForWindow(const std::wstring& caption, DWORD timeoutMs) const
+{
+    DWORD start = GetTickCount();
+    do {
+        if (HWND hWnd = FindWindow(caption)) {
+            WaitForInputIdle(m_process.hProcess, 5000);
+            return hWnd;
+        }
+        if (!IsRunning())
+            return nullptr;
+        Sleep(20);
+    } while (GetTickCount() - start < timeoutMs);
+    return nullptr;
+}
+
+std::optional<DWORD> ProgramRun::WaitForExit(DWORD timeoutMs) const
+{
+    if (m_process.hProcess == nullptr || WaitForSingleObject(m_process.hProcess, timeoutMs) != WAIT_OBJECT_0)
+        return std::nullopt;
+    DWORD exitCode = 0;
+    GetExitCodeProcess(m_process.hProcess, &exitCode);
+    return exitCode;
+}

@@ -1,0 +1,74 @@
+// xdotool is a Unix program: Wine starts it, but hands back no handle to wait on, so each call
+// leaves a marker file behind when it is done and the caller waits for that.
+#include "XInput.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace xinput {
+
+namespace {
+
+constexpr DWORD XDOTOOL_TIMEOUT_MS = 15000;
+
+std::string NewMarkerPath()
+{
+    static unsigned counter = 0;
+    return "/tmp/uninstallpellimor-xinput-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter);
+}
+
+std::wstring Widen(const std::string& text)
+{
+    return std::wstring(text.begin(), text.end());
+}
+
+}  // namespace
+
+void Xdotool(const std::string& arguments)
+{
+    std::string marker = NewMarkerPath();
+    std::wstring commandLine = L"/bin/sh -c \"xdotool " + Widen(arguments) + L"; touch " + Widen(marker) + L"\"";
+    std::vector<wchar_t> buffer(commandLine.begin(), commandLine.end());
+    buffer.push_back(L'\0');
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        << "cannot start xdotool " << arguments;
+    if (process.hThread != nullptr)
+        CloseHandle(process.hThread);
+    if (process.hProcess != nullptr)
+        CloseHandle(process.hProcess);
+
+    std::wstring markerWindowsPath = L"Z:";
+    for (char c : marker)
+        markerWindowsPath += c == '/' ? L'\\' : static_cast<wchar_t>(c);
+    DWORD start = GetTickCount();
+    while (GetFileAttributesW(markerWindowsPath.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        ASSERT_LT(GetTickCount() - start, XDOTOOL_TIMEOUT_MS) << "xdotool " << arguments << " did not finish";
+        Sleep(10);
+    }
+    DeleteFileW(markerWindowsPath.c_str());
+    // Let Wine take the X events from its queue before the caller looks at their effect.
+    Sleep(150);
+}
+
+void PressKeys(const std::string& keys)
+{
+    Xdotool("key --delay 80 " + keys);
+}
+
+void ClickAt(int x, int y)
+{
+    Xdotool("mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.1 click 1");
+}
+
+void ClickWindow(HWND hWnd)
+{
+    RECT rect;
+    ASSERT_TRUE(GetWindowRect(hWnd, &rect));
+    ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+}
+
+}  // namespace xinput

@@ -1,0 +1,20 @@
+// Real keyboard and mouse input: xdotool on the X display that Wine draws on. Screen
+// coordinates are the X root's, since Wine's virtual desktop fills the display from its corner.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace xinput {
+
+// Runs xdotool with these arguments (no double quotes) and returns once it has finished.
+void Xdotool(const std::string& arguments);
+// Presses keys in xdotool's names, one after the other: "Escape", "Tab Return", "alt+F4".
+void PressKeys(const std::string& keys);
+// Moves the mouse to the screen point and clicks the left button.
+void ClickAt(int x, int y);
+// Clicks the middle of the window, read from outside its process.
+void ClickWindow(HWND hWnd);
+
+}  // namespace xinput
