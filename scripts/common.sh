@@ -2,7 +2,8 @@
 # X display and a Wine prefix of the project's own. Sourced, not run.
 
 PROJECT_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-BUILD_DIR=$PROJECT_DIR/build
+# Another build folder, for a second checkout or a parallel run, can be named in the environment.
+BUILD_DIR=${UNINSTALLPELLIMOR_BUILD_DIR:-$PROJECT_DIR/build}
 
 PACKAGES=(
     cmake ninja-build python3 python3-pefile
@@ -27,8 +28,10 @@ install_packages() {
 build_all() {
     local arch
     for arch in i686 x86_64; do
+        # The test build checks the product's file, which the i686 build has just made.
         cmake -S "$PROJECT_DIR" -B "$BUILD_DIR/$arch" -G Ninja \
-            -DCMAKE_TOOLCHAIN_FILE="$PROJECT_DIR/cmake/mingw-$arch.cmake" >/dev/null || return 1
+            -DCMAKE_TOOLCHAIN_FILE="$PROJECT_DIR/cmake/mingw-$arch.cmake" \
+            -DPRODUCT_EXECUTABLE="$BUILD_DIR/i686/UninstallPellimor.exe" >/dev/null || return 1
         cmake --build "$BUILD_DIR/$arch" || return 1
     done
 }
