@@ -61,7 +61,9 @@ void PressKeys(const std::string& keys)
 
 void ClickAt(int x, int y)
 {
-    Xdotool("mousemove --sync " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.1 click 1");
+    // No --sync: xdotool then waits for a movement that never comes when the pointer is already
+    // there, as after an earlier click on the same spot. X keeps the move ahead of the click.
+    Xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.1 click 1");
 }
 
 void ClickWindow(HWND hWnd)
