@@ -1,0 +1,124 @@
+// Reading a dialog and its controls from outside the program that owns them.
+#include "DialogSnapshot.h"
+
+#include <cstdlib>
+
+#include "ProgramRun.h"
+
+namespace {
+
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return EqualRect(&a, &b) != FALSE;
+}
+
+std::string Narrow(const std::wstring& text)
+{
+    int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string result(size > 0 ? size - 1 : 0, '\0');
+    if (size > 1)
+        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, &result[0], size, nullptr, nullptr);
+    return result;
+}
+
+std::ostream& operator<<(std::ostream& os, const RECT& rect)
+{
+    return os << "(" << rect.left << "," << rect.top << ")-(" << rect.right << "," << rect.bottom << ")";
+}
+
+ControlSnapshot TakeControlSnapshot(HWND hDlg, HWND hControl)
+{
+    wchar_t className[64] = L"";
+    GetClassNameW(hControl, className, 64);
+    RECT rect;
+    GetWindowRect(hControl, &rect);
+    MapWindowPoints(nullptr, hDlg, reinterpret_cast<POINT*>(&rect), 2);
+    return ControlSnapshot { className, GetDlgCtrlID(hControl), WindowText(hControl),
+        static_cast<DWORD>(GetWindowLongW(hControl, GWL_STYLE)), rect };
+}
+
+} // namespace
+
+bool ControlSnapshot::operator==(const ControlSnapshot& other) const
+{
+    return className == other.className && id == other.id && text == other.text && style == other.style
+        && SameRect(rect, other.rect);
+}
+
+bool DialogSnapshot::operator==(const DialogSnapshot& other) const
+{
+    return caption == other.caption && SameRect(rect, other.rect) && style == other.style && exStyle == other.exStyle
+        && controls == other.controls;
+}
+
+bool MenuItem::operator==(const MenuItem& other) const
+{
+    return type == other.type && id == other.id && text == other.text;
+}
+
+std::vector<HWND> ChildWindows(HWND hDlg)
+{
+    std::vector<HWND> children;
+    for (HWND hChild = GetWindow(hDlg, GW_CHILD); hChild != nullptr; hChild = GetWindow(hChild, GW_HWNDNEXT))
+        children.push_back(hChild);
+    return children;
+}
+
+DialogSnapshot TakeSnapshot(HWND hDlg)
+{
+    DialogSnapshot dialog { WindowText(hDlg), {}, static_cast<DWORD>(GetWindowLongW(hDlg, GWL_STYLE)),
+        static_cast<DWORD>(GetWindowLongW(hDlg, GWL_EXSTYLE)), {} };
+    GetWindowRect(hDlg, &dialog.rect);
+    for (HWND hChild : ChildWindows(hDlg))
+        dialog.controls.push_back(TakeControlSnapshot(hDlg, hChild));
+    return dialog;
+}
+
+GUITHREADINFO GuiThreadInfoOf(HWND hWnd)
+{
+    GUITHREADINFO info {};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(hWnd, nullptr), &info)) {
+        info = GUITHREADINFO {};
+        info.cbSize = sizeof info;
+    }
+    return info;
+}
+
+HWND FocusedWindowOf(HWND hWnd)
+{
+    return GuiThreadInfoOf(hWnd).hwndFocus;
+}
+
+std::vector<MenuItem> SystemMenuOf(const ProbeReport& report)
+{
+    std::vector<MenuItem> items;
+    int count = std::atoi(report.Get("sysmenu.count").c_str());
+    for (int i = 0; i < count; ++i) {
+        std::string prefix = "sysmenu." + std::to_string(i) + ".";
+        items.push_back(
+            MenuItem { report.Get(prefix + "type"), report.Get(prefix + "id"), report.Get(prefix + "text") });
+    }
+    return items;
+}
+
+void PrintTo(const MenuItem& item, std::ostream* os)
+{
+    *os << item.type << " " << item.id << " \"" << item.text << "\"";
+}
+
+void PrintTo(const ControlSnapshot& control, std::ostream* os)
+{
+    *os << Narrow(control.className) << " id " << control.id << " \"" << Narrow(control.text) << "\" style 0x"
+        << std::hex << control.style << std::dec << " at " << control.rect;
+}
+
+void PrintTo(const DialogSnapshot& dialog, std::ostream* os)
+{
+    *os << "\"" << Narrow(dialog.caption) << "\" at " << dialog.rect << " style 0x" << std::hex << dialog.style
+        << " exstyle 0x" << dialog.exStyle << std::dec << ", controls:";
+    for (const ControlSnapshot& control : dialog.controls) {
+        *os << "\n  ";
+        PrintTo(control, os);
+    }
+}

@@ -1,0 +1,126 @@
+// The main dialog as it opens: centred on the work area, its caption and controls as the template
+// gives them, the focus on "Cancel", the About entry at the end of its system menu, icon 128.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "DialogSnapshot.h"
+#include "Probe.h"
+#include "ProgramRun.h"
+
+namespace {
+
+struct ExpectedControl {
+    const wchar_t* className;
+    int id;
+    const wchar_t* text;
+    DWORD style;
+};
+
+// Template order, which is the tab order: the two buttons first, "Cancel" ahead.
+const ExpectedControl MAIN_DIALOG_CONTROLS[] = {
+    { L"Button", IDCANCEL, L"Cancel", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON },
+    { L"Button", 1000, L"Click this button to uninstall Pellimor", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON },
+    { L"Static", -1, L"Click the button below to run unins000.exe which will uninstall Pellimor.",
+        WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT },
+    { L"Static", -1, L"The Pellimor uninstall program, unins000.exe, is stored in the",
+        WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT },
+    { L"Static", -1, L"folder where Pellimor was installed.", WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT },
+};
+
+constexpr DWORD TEMPLATE_STYLE
+    = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_FIXEDSYS;
+
+class MainDialogWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_run.Started());
+        m_hDlg = m_run.WaitForMainWindow();
+        ASSERT_NE(m_hDlg, nullptr) << "the main dialog did not open";
+    }
+
+    ProgramRun m_run;
+    HWND m_hDlg = nullptr;
+};
+
+TEST_F(MainDialogWindow, OpensCentredOnTheWorkArea)
+{
+    RECT work;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    RECT dialog;
+    ASSERT_TRUE(GetWindowRect(m_hDlg, &dialog));
+
+    // Halving an odd spare pixel may give one side a pixel more than the other.
+    int left = dialog.left - work.left, right = work.right - dialog.right;
+    int top = dialog.top - work.top, bottom = work.bottom - dialog.bottom;
+    EXPECT_GE(left, 0);
+    EXPECT_GE(top, 0);
+    EXPECT_LE(std::abs(left - right), 1) << "left margin " << left << ", right margin " << right;
+    EXPECT_LE(std::abs(top - bottom), 1) << "top margin " << top << ", bottom margin " << bottom;
+}
+
+TEST_F(MainDialogWindow, HasTheCaptionAndAFixedFrame)
+{
+    DialogSnapshot dialog = TakeSnapshot(m_hDlg);
+    EXPECT_EQ(dialog.caption, L"Uninstall Pellimor");
+    EXPECT_EQ(dialog.style & TEMPLATE_STYLE, TEMPLATE_STYLE);
+    EXPECT_EQ(dialog.style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0u);
+    EXPECT_TRUE(dialog.exStyle & WS_EX_APPWINDOW);
+    EXPECT_EQ(GetWindow(m_hDlg, GW_OWNER), nullptr);
+}
+
+TEST_F(MainDialogWindow, HasTheTemplatesFiveControlsInTemplateOrder)
+{
+    DialogSnapshot dialog = TakeSnapshot(m_hDlg);
+    std::vector<HWND> children = ChildWindows(m_hDlg);
+    HWND hFocus = FocusedWindowOf(m_hDlg);
+    ASSERT_EQ(dialog.controls.size(), std::size(MAIN_DIALOG_CONTROLS));
+    for (size_t i = 0; i < dialog.controls.size(); ++i) {
+        const ControlSnapshot& control = dialog.controls[i];
+        const ExpectedControl& expected = MAIN_DIALOG_CONTROLS[i];
+        SCOPED_TRACE("control #" + std::to_string(i + 1));
+        EXPECT_EQ(control.className, expected.className);
+        EXPECT_EQ(control.id, expected.id);
+        EXPECT_EQ(control.text, expected.text);
+        // The dialog manager shows the push button that has the focus as the default button, so
+        // that one may carry BS_DEFPUSHBUTTON in place of the template's BS_PUSHBUTTON.
+        DWORD style = control.style;
+        if (children[i] == hFocus && (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+            style = (style & ~BS_TYPEMASK) | BS_PUSHBUTTON;
+        EXPECT_EQ(style, expected.style) << std::hex << "style 0x" << control.style;
+    }
+}
+
+TEST_F(MainDialogWindow, IsActiveWithTheFocusOnCancel)
+{
+    HWND hCancel = GetDlgItem(m_hDlg, IDCANCEL);
+    ASSERT_NE(hCancel, nullptr);
+    GUITHREADINFO info = GuiThreadInfoOf(m_hDlg);
+    EXPECT_EQ(info.hwndActive, m_hDlg);
+    EXPECT_EQ(info.hwndFocus, hCancel);
+}
+
+TEST_F(MainDialogWindow, SystemMenuEndsWithASeparatorAndTheAboutEntry)
+{
+    std::optional<ProbeReport> report = ProbeWindow(m_run, m_hDlg);
+    ASSERT_TRUE(report.has_value()) << "the probe did not report";
+    std::vector<MenuItem> items = SystemMenuOf(*report);
+    ASSERT_GE(items.size(), 3u) << "the system's own items are missing";
+
+    EXPECT_EQ(items[items.size() - 2].type, "separator");
+    EXPECT_EQ(items.back(), (MenuItem { "string", "16", "&About UninstallPellimor..." }));
+    for (size_t i = 0; i + 2 < items.size(); ++i)
+        EXPECT_NE(items[i].id, "16") << "item " << i << " is the About command too";
+}
+
+TEST_F(MainDialogWindow, CarriesIcon128AsItsBigAndSmallIcon)
+{
+    std::optional<ProbeReport> report = ProbeWindow(m_run, m_hDlg);
+    ASSERT_TRUE(report.has_value()) << "the probe did not report";
+    ASSERT_NE(report->Get("icon.resource"), "0x0") << "icon 128 did not load in the program";
+    EXPECT_EQ(report->Get("icon.big"), report->Get("icon.resource"));
+    EXPECT_EQ(report->Get("icon.small"), report->Get("icon.resource"));
+}
+
+} // namespace
