@@ -25,6 +25,7 @@ install_packages() {
 }
 
 # Both builds: i686 is the product, x86_64 the same sources with the tests, run under wine64.
+# Target names, when given, build only those targets of each build.
 build_all() {
     local arch
     for arch in i686 x86_64; do
@@ -32,7 +33,7 @@ build_all() {
         cmake -S "$PROJECT_DIR" -B "$BUILD_DIR/$arch" -G Ninja \
             -DCMAKE_TOOLCHAIN_FILE="$PROJECT_DIR/cmake/mingw-$arch.cmake" \
             -DPRODUCT_EXECUTABLE="$BUILD_DIR/i686/UninstallPellimor.exe" >/dev/null || return 1
-        cmake --build "$BUILD_DIR/$arch" || return 1
+        cmake --build "$BUILD_DIR/$arch" ${1:+--target "$@"} || return 1
     done
 }
 
