@@ -1,0 +1,40 @@
+// RecorderLog: copies of the stand-in uninstaller in a scratch folder, and the log they append
+// to, named in this process's environment so that every program started from here inherits it.
+// The folder, its files and the variable go again with the object.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "RecorderRecord.h"
+
+class RecorderLog {
+public:
+    RecorderLog();
+    // Waits, within a bound, for every recorder that has written a record to end.
+    ~RecorderLog();
+    RecorderLog(const RecorderLog&) = delete;
+    RecorderLog& operator=(const RecorderLog&) = delete;
+
+    // Copies the recorder to this path below the scratch folder, making the folders on the way;
+    // returns its full path, or "" when it cannot.
+    std::wstring InstallRecorder(const std::wstring& relativePath);
+    const std::wstring& Folder() const { return m_folder; }
+
+    // The complete records so far, in the order their recorders were started.
+    std::vector<RecorderRecord> Records() const;
+    // The records once there are at least this many, or all there are when the bound has passed.
+    std::vector<RecorderRecord> WaitForRecords(size_t count, DWORD timeoutMs = 20000) const;
+    // The records after a short while: what a test that expects no more than it has seen looks at.
+    std::vector<RecorderRecord> RecordsAfterQuiet(DWORD quietMs = 1500) const;
+    // Forgets the records so far, once their recorders have ended.
+    void Clear();
+
+private:
+    void WaitForRecordersToEnd() const;
+
+    std::wstring m_folder;
+    std::wstring m_logPath;
+};
