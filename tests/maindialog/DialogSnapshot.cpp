@@ -1,6 +1,8 @@
 // Reading a dialog and its controls from outside the program that owns them.
 #include "DialogSnapshot.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 
 #include "ProgramRun.h"
@@ -10,15 +12,6 @@ namespace {
 bool SameRect(const RECT& a, const RECT& b)
 {
     return EqualRect(&a, &b) != FALSE;
-}
-
-std::string Narrow(const std::wstring& text)
-{
-    int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    std::string result(size > 0 ? size - 1 : 0, '\0');
-    if (size > 1)
-        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, &result[0], size, nullptr, nullptr);
-    return result;
 }
 
 std::ostream& operator<<(std::ostream& os, const RECT& rect)
@@ -109,13 +102,14 @@ void PrintTo(const MenuItem& item, std::ostream* os)
 
 void PrintTo(const ControlSnapshot& control, std::ostream* os)
 {
-    *os << Narrow(control.className) << " id " << control.id << " \"" << Narrow(control.text) << "\" style 0x"
-        << std::hex << control.style << std::dec << " at " << control.rect;
+    *os << ::testing::PrintToString(control.className) << " id " << control.id << " "
+        << ::testing::PrintToString(control.text) << " style 0x" << std::hex << control.style << std::dec << " at "
+        << control.rect;
 }
 
 void PrintTo(const DialogSnapshot& dialog, std::ostream* os)
 {
-    *os << "\"" << Narrow(dialog.caption) << "\" at " << dialog.rect << " style 0x" << std::hex << dialog.style
+    *os << ::testing::PrintToString(dialog.caption) << " at " << dialog.rect << " style 0x" << std::hex << dialog.style
         << " exstyle 0x" << dialog.exStyle << std::dec << ", controls:";
     for (const ControlSnapshot& control : dialog.controls) {
         *os << "\n  ";
