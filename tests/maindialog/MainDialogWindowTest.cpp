@@ -1,5 +1,6 @@
 // The main dialog as it opens: centred on the work area, its caption and controls as the template
-// gives them, the focus on "Cancel", the About entry at the end of its system menu, icon 128.
+// gives them, the focus on "Cancel" and where Tab and a click take it, the About entry at the end
+// of its system menu, icon 128.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +8,7 @@
 #include "DialogSnapshot.h"
 #include "Probe.h"
 #include "ProgramRun.h"
+#include "XInput.h"
 
 namespace {
 
@@ -99,6 +101,33 @@ TEST_F(MainDialogWindow, IsActiveWithTheFocusOnCancel)
     GUITHREADINFO info = GuiThreadInfoOf(m_hDlg);
     EXPECT_EQ(info.hwndActive, m_hDlg);
     EXPECT_EQ(info.hwndFocus, hCancel);
+}
+
+TEST_F(MainDialogWindow, TabMovesTheFocusAndTheDefaultLookBetweenTheTwoButtons)
+{
+    HWND hCancel = GetDlgItem(m_hDlg, IDCANCEL);
+    HWND hUninstall = GetDlgItem(m_hDlg, 1000);
+    ASSERT_NE(hUninstall, nullptr);
+
+    xinput::PressKeys("Tab");
+    EXPECT_EQ(FocusedWindowOf(m_hDlg), hUninstall);
+    EXPECT_EQ(GetWindowLongW(hUninstall, GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+    EXPECT_EQ(GetWindowLongW(hCancel, GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
+
+    xinput::PressKeys("Tab");
+    EXPECT_EQ(FocusedWindowOf(m_hDlg), hCancel);
+    EXPECT_TRUE(m_run.IsRunning());
+}
+
+TEST_F(MainDialogWindow, ClickOnATextLeavesTheDialogAndTheFocusAsTheyWere)
+{
+    std::vector<HWND> children = ChildWindows(m_hDlg);
+    ASSERT_EQ(children.size(), std::size(MAIN_DIALOG_CONTROLS));
+
+    xinput::ClickWindow(children[2]);
+
+    EXPECT_TRUE(m_run.IsRunning());
+    EXPECT_EQ(FocusedWindowOf(m_hDlg), GetDlgItem(m_hDlg, IDCANCEL));
 }
 
 TEST_F(MainDialogWindow, SystemMenuEndsWithASeparatorAndTheAboutEntry)
