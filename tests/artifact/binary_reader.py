@@ -33,6 +33,8 @@ class BinaryReader:
         """A UTF-16 string up to its NUL, which is read but not returned."""
         end = self.offset
         while self.data[end : end + 2] != b"\0\0":
+            if end >= len(self.data):
+                raise ValueError(f"text at {self.offset} has no terminating NUL")
             end += 2
         value = self.data[self.offset : end].decode("utf-16-le")
         self.offset = end + 2

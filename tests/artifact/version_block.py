@@ -35,6 +35,8 @@ def _decode_node(data, start, limit):
     reader = BinaryReader(data, start)
     length, value_length, value_type = reader.word(), reader.word(), reader.word()
     end = start + length
+    if length < reader.offset - start:
+        raise ValueError(f"node at {start} has the impossible length {length}")
     if end > limit:
         raise ValueError(f"node at {start} of length {length} runs past its parent")
     key = reader.text()
