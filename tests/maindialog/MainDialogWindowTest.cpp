@@ -1,6 +1,6 @@
 // The main dialog as it opens: centred on the work area, its caption and controls as the template
-// gives them, the focus on "Cancel" and where Tab and a click take it, the About entry at the end
-// of its system menu, icon 128.
+// gives and places them, the focus on "Cancel" and where Tab and a click take it, the About entry
+// at the end of its system menu, icon 128.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -17,18 +17,49 @@ struct ExpectedControl {
     int id;
     const wchar_t* text;
     DWORD style;
+    RECT dialogUnits; // x, y, cx, cy as the template gives them
 };
 
 // Template order, which is the tab order: the two buttons first, "Cancel" ahead.
 const ExpectedControl MAIN_DIALOG_CONTROLS[] = {
-    { L"Button", IDCANCEL, L"Cancel", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON },
-    { L"Button", 1000, L"Click this button to uninstall Pellimor", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON },
+    { L"Button", IDCANCEL, L"Cancel", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, { 209, 93, 50, 14 } },
+    { L"Button", 1000, L"Click this button to uninstall Pellimor", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+        { 70, 66, 125, 14 } },
     { L"Static", -1, L"Click the button below to run unins000.exe which will uninstall Pellimor.",
-        WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT },
+        WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT, { 16, 46, 233, 8 } },
     { L"Static", -1, L"The Pellimor uninstall program, unins000.exe, is stored in the",
-        WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT },
-    { L"Static", -1, L"folder where Pellimor was installed.", WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT },
+        WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT, { 28, 17, 209, 8 } },
+    { L"Static", -1, L"folder where Pellimor was installed.", WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT,
+        { 28, 26, 120, 8 } },
 };
+
+// The client area in dialog units.
+constexpr SIZE MAIN_DIALOG_SIZE = { 266, 114 };
+
+// The dialog's base units (the font's average character width and height), found back from the
+// client area's pixel size; {0, 0} when none gives that size.
+SIZE BaseUnitsOf(HWND hDlg)
+{
+    RECT client;
+    GetClientRect(hDlg, &client);
+    SIZE units { 0, 0 };
+    for (int unit = 1; unit < 100; ++unit) {
+        if (MulDiv(MAIN_DIALOG_SIZE.cx, unit, 4) == client.right)
+            units.cx = unit;
+        if (MulDiv(MAIN_DIALOG_SIZE.cy, unit, 8) == client.bottom)
+            units.cy = unit;
+    }
+    return units;
+}
+
+// Where the dialog manager puts a control of the template, in the dialog's client pixels.
+RECT PixelsOf(const RECT& dialogUnits, SIZE baseUnits)
+{
+    int x = MulDiv(dialogUnits.left, baseUnits.cx, 4);
+    int y = MulDiv(dialogUnits.top, baseUnits.cy, 8);
+    return RECT { x, y, x + MulDiv(dialogUnits.right, baseUnits.cx, 4),
+        y + MulDiv(dialogUnits.bottom, baseUnits.cy, 8) };
+}
 
 constexpr DWORD TEMPLATE_STYLE
     = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | DS_FIXEDSYS;
@@ -91,6 +122,20 @@ TEST_F(MainDialogWindow, HasTheTemplatesFiveControlsInTemplateOrder)
         if (children[i] == hFocus && (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
             style = (style & ~BS_TYPEMASK) | BS_PUSHBUTTON;
         EXPECT_EQ(style, expected.style) << std::hex << "style 0x" << control.style;
+    }
+}
+
+TEST_F(MainDialogWindow, PlacesEachControlWhereTheTemplateSays)
+{
+    SIZE baseUnits = BaseUnitsOf(m_hDlg);
+    ASSERT_NE(baseUnits.cx, 0) << "the client area is not 266 dialog units wide";
+    ASSERT_NE(baseUnits.cy, 0) << "the client area is not 114 dialog units high";
+    DialogSnapshot dialog = TakeSnapshot(m_hDlg);
+    ASSERT_EQ(dialog.controls.size(), std::size(MAIN_DIALOG_CONTROLS));
+    for (size_t i = 0; i < dialog.controls.size(); ++i) {
+        SCOPED_TRACE("control #" + std::to_string(i + 1));
+        RECT expected = PixelsOf(MAIN_DIALOG_CONTROLS[i].dialogUnits, baseUnits);
+        EXPECT_TRUE(EqualRect(&dialog.controls[i].rect, &expected)) << ::testing::PrintToString(dialog.controls[i]);
     }
 }
 
