@@ -42,6 +42,8 @@ RecorderLog::~RecorderLog()
 std::wstring RecorderLog::InstallRecorder(const std::wstring& relativePath)
 {
     std::filesystem::path target = std::filesystem::path(m_folder) / relativePath;
+    if (GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return target.wstring();
     std::error_code error;
     std::filesystem::create_directories(target.parent_path(), error);
     if (error || !CopyFileW(testpaths::FromUnix(RECORDER_PATH).c_str(), target.c_str(), FALSE))

@@ -18,8 +18,8 @@ public:
     RecorderLog(const RecorderLog&) = delete;
     RecorderLog& operator=(const RecorderLog&) = delete;
 
-    // Copies the recorder to this path below the scratch folder, making the folders on the way;
-    // returns its full path, or "" when it cannot.
+    // Copies the recorder to this path below the scratch folder, making the folders on the way,
+    // unless it is there already; returns its full path, or "" when it cannot.
     std::wstring InstallRecorder(const std::wstring& relativePath);
     const std::wstring& Folder() const { return m_folder; }
 

@@ -1,0 +1,35 @@
+// DialogThread: the program's main dialog, the real CUninstallPellimorDlg, run modally on a thread
+// of its own in this process as the application's main window, while the test's thread works it
+// from outside. Whatever is still open ends with the object.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+
+class DialogThread {
+public:
+    // Starts the thread and waits, within a bound, for the dialog to open.
+    DialogThread();
+    ~DialogThread();
+    DialogThread(const DialogThread&) = delete;
+    DialogThread& operator=(const DialogThread&) = delete;
+
+    DWORD ThreadId() const { return m_threadId; }
+    // The open dialog, or null when it did not open.
+    HWND Dialog() const { return m_hDialog; }
+    bool IsRunning() const { return WaitForSingleObject(m_hThread, 0) == WAIT_TIMEOUT; }
+    // What DoModal returned, once the thread has ended within the bound.
+    std::optional<INT_PTR> WaitForEnd(DWORD timeoutMs = 10000) const;
+    // A message box open on the dialog's thread, once one is there within the bound; else null.
+    HWND WaitForMessageBox(DWORD timeoutMs = 10000) const;
+
+private:
+    static DWORD WINAPI RunDialog(LPVOID pThis);
+    HWND FindDialogWindow(bool messageBox) const;
+
+    HANDLE m_hThread = nullptr;
+    DWORD m_threadId = 0;
+    HWND m_hDialog = nullptr;
+    volatile INT_PTR m_nResult = 0;
+};
