@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int OTHER_PRODUCTS = 5000;
+constexpr int ROUNDS = 3;
 constexpr double MAX_RATIO = 1.10;
 constexpr long long MAX_PRODUCT_BYTES = 256 * 1024;
 
@@ -54,15 +55,37 @@ void MeasureOnce(const Contestant& contestant, const std::wstring& recorder)
 }
 
 // Alternates the two, so that whatever the machine does meanwhile falls on both alike. One run of
-// each goes first uncounted: it brings the files into the cache and Wine's services up.
-void MeasureAlternately(const Arguments& args, Series& program, Series& baseline)
+// each goes first uncounted: it brings the files and the registry into the cache.
+void MeasureAlternately(const Arguments& args, int nRuns, Series& program, Series& baseline)
 {
     const Contestant contestants[] = { { args.program, program }, { args.baseline, baseline } };
     for (const Contestant& contestant : contestants)
         RunTrial(contestant.executable, args.recorder);
-    for (int nRun = 0; nRun < args.nRuns; ++nRun)
+    for (int nRun = 0; nRun < nRuns; ++nRun)
         for (const Contestant& contestant : contestants)
             MeasureOnce(contestant, args.recorder);
+}
+
+// Measures without the other products and with them in turn, a share of the runs in each round,
+// so that a change in the machine's load during the run falls on both alike.
+bool MeasureInRounds(const Arguments& args, Series program[2], Series baseline[2])
+{
+    CBenchRegistry registry;
+    if (!registry.RegisterRecorder(args.recorder)) {
+        fwprintf(stderr, L"Cannot register the recorder as Pellimor's uninstaller\n");
+        return false;
+    }
+    for (int nRound = 0; nRound < ROUNDS; ++nRound) {
+        int nRuns = args.nRuns * (nRound + 1) / ROUNDS - args.nRuns * nRound / ROUNDS;
+        MeasureAlternately(args, nRuns, program[0], baseline[0]);
+        if (!registry.RegisterOtherProducts(OTHER_PRODUCTS)) {
+            fwprintf(stderr, L"Cannot register the other products\n");
+            return false;
+        }
+        MeasureAlternately(args, nRuns, program[1], baseline[1]);
+        registry.RemoveOtherProducts();
+    }
+    return true;
 }
 
 std::string DescribeProduct(const std::wstring& path, long long nBytes)
@@ -131,19 +154,8 @@ int wmain(int argc, wchar_t** argv)
     }
 
     Series program[2], baseline[2];
-    {
-        CBenchRegistry registry;
-        if (!registry.RegisterRecorder(args.recorder)) {
-            fwprintf(stderr, L"Cannot register the recorder as Pellimor's uninstaller\n");
-            return 2;
-        }
-        MeasureAlternately(args, program[0], baseline[0]);
-        if (!registry.RegisterOtherProducts(OTHER_PRODUCTS)) {
-            fwprintf(stderr, L"Cannot register the other products\n");
-            return 2;
-        }
-        MeasureAlternately(args, program[1], baseline[1]);
-    }
+    if (!MeasureInRounds(args, program, baseline))
+        return 2;
 
     for (const Series* pSeries : { &program[0], &program[1], &baseline[0], &baseline[1] })
         if (pSeries->startMs.empty()) {

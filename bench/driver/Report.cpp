@@ -5,7 +5,7 @@
 
 void PrintTableHead(int nRuns)
 {
-    printf("%d runs of each, alternating; medians, minimum and maximum\n\n", nRuns);
+    printf("%d runs of each, alternating, in rounds without and with the other products\n\n", nRuns);
     printf("%-42s | %28s | %28s | %6s\n", "figure", "UninstallPellimor", "plain Win32 baseline", "ratio");
     printf("%-42s | %8s %9s %9s | %8s %9s %9s | %6s\n", "", "median", "min", "max", "median", "min", "max", "");
     printf("%s\n", std::string(42 + 3 + 28 + 3 + 28 + 3 + 6, '-').c_str());
