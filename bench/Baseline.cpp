@@ -4,21 +4,18 @@
 #include <shellapi.h>
 
 #include <cwchar>
+#include <iterator>
 
+#include "UninstallKeys.h"
 #include "resource.h"
 
 namespace {
 
 const wchar_t UNINSTALL_STRING_VALUE[] = L"UninstallString";
-const wchar_t* const KEY_PATHS[] = {
-    L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Pellimor_is1",
-    L"Software\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Pellimor_is1",
-};
-// Under each key path, the machine before the user.
-const HKEY ROOTS[] = { HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER };
-constexpr int LOOKUP_COUNT = 4;
+constexpr int LOOKUP_COUNT = std::size(PELLIMOR_KEYS) * std::size(UNINSTALL_ROOTS);
 constexpr int MAX_COMMAND = 2048;
 
+// The x86_64 build, which the benchmark runs, reads the view that the 32-bit program sees.
 #ifdef _WIN64
 constexpr REGSAM REGISTRY_VIEW = KEY_WOW64_32KEY;
 #else
@@ -54,8 +51,8 @@ void StartUninstallers()
 {
     static wchar_t commands[LOOKUP_COUNT][MAX_COMMAND];
     int nRead = 0;
-    for (const wchar_t* keyPath : KEY_PATHS) {
-        for (HKEY root : ROOTS) {
+    for (const wchar_t* keyPath : PELLIMOR_KEYS) {
+        for (HKEY root : UNINSTALL_ROOTS) {
             wchar_t(&command)[MAX_COMMAND] = commands[nRead];
             ReadUninstallString(root, keyPath, command);
             if (command[0] != L'\0' && !IsAmong(command, commands, nRead))

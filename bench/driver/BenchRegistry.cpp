@@ -5,15 +5,10 @@
 
 #include <cwchar>
 
+#include "UninstallKeys.h"
+
 namespace {
 
-const wchar_t PELLIMOR_KEY[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Pellimor_is1";
-// Both key paths as they are stored, read and written in the 64-bit view.
-const wchar_t* const UNINSTALL_KEYS[] = {
-    L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
-    L"Software\\Wow6432Node\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
-};
-const HKEY ROOTS[] = { HKEY_LOCAL_MACHINE, HKEY_CURRENT_USER };
 // Windows never has it; Wine redirects the user's Software key in the 32-bit view while it exists.
 const wchar_t USER_WOW6432NODE[] = L"Software\\Wow6432Node";
 // As many as an interrupted run can have left: more than any run writes.
@@ -49,7 +44,7 @@ bool RegisterOtherProduct(HKEY root, const std::wstring& keyPath, int nProduct)
 
 void RemoveOtherProductsUpTo(int nProducts)
 {
-    for (HKEY root : ROOTS)
+    for (HKEY root : UNINSTALL_ROOTS)
         for (const wchar_t* pszUninstallKey : UNINSTALL_KEYS)
             for (int nProduct = 0; nProduct < nProducts; ++nProduct)
                 if (::RegDeleteKeyExW(root, OtherProductKey(pszUninstallKey, nProduct).c_str(), KEY_WOW64_64KEY, 0)
@@ -75,9 +70,10 @@ CBenchRegistry::~CBenchRegistry()
 
 bool CBenchRegistry::RegisterRecorder(const std::wstring& recorderPath)
 {
+    // The native path, which the 32-bit view keeps under Wow6432Node.
     HKEY hKey;
-    if (::RegCreateKeyExW(
-            HKEY_LOCAL_MACHINE, PELLIMOR_KEY, 0, nullptr, 0, KEY_SET_VALUE | KEY_WOW64_32KEY, nullptr, &hKey, nullptr)
+    if (::RegCreateKeyExW(HKEY_LOCAL_MACHINE, PELLIMOR_KEYS[0], 0, nullptr, 0, KEY_SET_VALUE | KEY_WOW64_32KEY, nullptr,
+            &hKey, nullptr)
         != ERROR_SUCCESS)
         return false;
     bool bWritten = SetString(hKey, L"UninstallString", recorderPath);
@@ -88,7 +84,7 @@ bool CBenchRegistry::RegisterRecorder(const std::wstring& recorderPath)
 bool CBenchRegistry::RegisterOtherProducts(int nProducts)
 {
     for (; m_nOtherProducts < nProducts; ++m_nOtherProducts)
-        for (HKEY root : ROOTS)
+        for (HKEY root : UNINSTALL_ROOTS)
             for (const wchar_t* pszUninstallKey : UNINSTALL_KEYS)
                 if (!RegisterOtherProduct(root, OtherProductKey(pszUninstallKey, m_nOtherProducts), m_nOtherProducts))
                     return false;
@@ -103,5 +99,5 @@ void CBenchRegistry::RemoveOtherProducts()
 
 void CBenchRegistry::RemoveRecorder()
 {
-    ::RegDeleteKeyExW(HKEY_LOCAL_MACHINE, PELLIMOR_KEY, KEY_WOW64_32KEY, 0);
+    ::RegDeleteKeyExW(HKEY_LOCAL_MACHINE, PELLIMOR_KEYS[0], KEY_WOW64_32KEY, 0);
 }
