@@ -77,6 +77,17 @@ const ButtonPress BUTTON_PRESSES[] = {
     { "TabSpace", [](HWND) { xinput::PressKeys("Tab space"); }, VK_SPACE },
 };
 
+// GoogleTest names a case by its name rather than by its bytes.
+void PrintTo(const ButtonCase& buttonCase, std::ostream* os)
+{
+    *os << buttonCase.name;
+}
+
+void PrintTo(const ButtonPress& buttonPress, std::ostream* os)
+{
+    *os << buttonPress.name;
+}
+
 std::wstring FolderOf(const std::wstring& path)
 {
     return path.substr(0, path.find_last_of(L'\\'));

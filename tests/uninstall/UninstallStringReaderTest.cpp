@@ -51,6 +51,12 @@ std::vector<ReaderCase> ReaderCases()
     };
 }
 
+// GoogleTest names a case by its name rather than by its bytes.
+void PrintTo(const ReaderCase& readerCase, std::ostream* os)
+{
+    *os << readerCase.name;
+}
+
 class UninstallStringReaderTest : public testing::Test {
 protected:
     // The first use of each root in the process opens a handle that Wine keeps for good.
