@@ -22,5 +22,6 @@ struct ProbeReport {
 // the window's system-menu items ("sysmenu.count", "sysmenu.N.type", "sysmenu.N.id",
 // "sysmenu.N.text"), its icons ("icon.big", "icon.small", "icon.drag") beside icon 128 loaded from
 // the module named iconModule ("icon.resource"; the executable when empty), and the loaded
-// common controls ("comctl32.version", "comctl32.path").
+// common controls ("comctl32.version", "comctl32.path"), and the system icon that the window's
+// icon static shows ("static.icon", as ShownSystemIcon names it: a message box's icon).
 std::optional<ProbeReport> ProbeWindow(const ProgramRun& run, HWND hWnd, const std::wstring& iconModule = L"");

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <string>
 
+#include "ShownIcon.h"
+
 namespace {
 
 HMODULE probeModule = nullptr;
@@ -111,6 +113,7 @@ DWORD WINAPI ReportThread(LPVOID)
         ReportSystemMenu(report, hWnd);
         ReportIcons(report, hWnd, iconModule);
         ReportCommonControls(report);
+        Line(report, "static.icon", ShownSystemIcon(hWnd));
         std::fclose(report);
         MoveFileExW(partialPath.c_str(), reportPath.c_str(), MOVEFILE_REPLACE_EXISTING);
     }
