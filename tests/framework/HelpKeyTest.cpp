@@ -1,0 +1,102 @@
+// F1 in the running program's main dialog: the request that Windows Help gets, what a modifier key
+// changes, and the report when the request fails; a stand-in viewer receives the requests.
+#include <gtest/gtest.h>
+
+#include "HelpViewer.h"
+#include "MessageBoxContents.h"
+#include "Probe.h"
+#include "ProgramRun.h"
+#include "XInput.h"
+
+namespace {
+
+// The main dialog's help context: the framework's base for dialogs plus template 102.
+constexpr DWORD MAIN_DIALOG_HELP_CONTEXT = 0x20066;
+constexpr DWORD EXIT_CODE_AFTER_ESCAPE = 27;
+
+// The executable's full path with ".HLP" for ".exe".
+std::wstring HelpFileOfProgram()
+{
+    std::wstring program = testpaths::Program();
+    return program.substr(0, program.size() - std::wstring(L".exe").size()) + L".HLP";
+}
+
+void ExpectMainDialogRequest(const HelpRequest& request, HWND hDialog)
+{
+    EXPECT_EQ(request.file, HelpFileOfProgram());
+    EXPECT_EQ(request.command, static_cast<UINT>(HELP_CONTEXT));
+    EXPECT_EQ(request.data, MAIN_DIALOG_HELP_CONTEXT);
+    EXPECT_EQ(request.caller, hDialog);
+}
+
+// The dialog is still open and still takes keys: Esc ends it as it always does.
+void ExpectDialogEndsOnEscape(const ProgramRun& run)
+{
+    xinput::PressKeys("Escape");
+    EXPECT_EQ(run.WaitForExit(), std::optional<DWORD>(EXIT_CODE_AFTER_ESCAPE));
+}
+
+} // namespace
+
+TEST(HelpKeyTest, F1AsksWindowsHelpForTheMainDialogsContextAndTheDialogStaysOpen)
+{
+    HelpViewer viewer;
+    ASSERT_TRUE(viewer.Started());
+    ProgramRun run;
+    HWND hDialog = run.WaitForMainWindow();
+    ASSERT_NE(hDialog, nullptr);
+
+    xinput::PressKeys("F1");
+
+    ASSERT_TRUE(viewer.WaitForRequests(1));
+    ExpectMainDialogRequest(viewer.Requests().front(), hDialog);
+    ExpectDialogEndsOnEscape(run);
+    EXPECT_EQ(viewer.Requests().size(), 1u);
+}
+
+TEST(HelpKeyTest, FailedRequestIsReportedAndTheDialogStaysOpen)
+{
+    HelpViewer viewer(HelpViewer::Answer::Refuse);
+    ASSERT_TRUE(viewer.Started());
+    ProgramRun run;
+    HWND hDialog = run.WaitForMainWindow();
+    ASSERT_NE(hDialog, nullptr);
+
+    xinput::PressKeys("F1");
+
+    // The framework's boxes carry the application's name as caption.
+    HWND hBox = run.WaitForWindow(L"UninstallPellimor");
+    ASSERT_NE(hBox, nullptr);
+    MessageBoxContents box = ReadMessageBox(hBox);
+    EXPECT_EQ(box.text, L"Failed to launch help.");
+    EXPECT_EQ(box.buttons, std::vector<std::wstring> { L"OK" });
+    EXPECT_EQ(box.owner, hDialog);
+    std::optional<ProbeReport> report = ProbeWindow(run, hBox);
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->Get("static.icon"), "exclamation");
+    ASSERT_EQ(viewer.Requests().size(), 1u);
+    ExpectMainDialogRequest(viewer.Requests().front(), hDialog);
+
+    xinput::PressKeys("Return");
+    ASSERT_TRUE(WaitForMessageBoxClosed(hBox));
+    EXPECT_EQ(run.FindWindow(L"Uninstall Pellimor"), hDialog);
+    ExpectDialogEndsOnEscape(run);
+}
+
+class HelpKeyWithModifierTest : public testing::TestWithParam<const char*> { };
+
+TEST_P(HelpKeyWithModifierTest, AsksNothing)
+{
+    HelpViewer viewer;
+    ASSERT_TRUE(viewer.Started());
+    ProgramRun run;
+    ASSERT_NE(run.WaitForMainWindow(), nullptr);
+
+    xinput::PressKeys(GetParam());
+    // A request would have been made before Esc is taken; once the program has ended, none can come.
+    ExpectDialogEndsOnEscape(run);
+
+    EXPECT_TRUE(viewer.Requests().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ShiftCtrlAlt, HelpKeyWithModifierTest, testing::Values("shift+F1", "ctrl+F1", "alt+F1"));

@@ -1,0 +1,47 @@
+// Reading a message box from its controls: the static that is not an icon holds the text.
+#include "MessageBoxContents.h"
+
+namespace {
+
+std::wstring TextOf(HWND hWnd)
+{
+    wchar_t text[512] = L"";
+    GetWindowTextW(hWnd, text, 512);
+    return text;
+}
+
+BOOL CALLBACK ReadControl(HWND hChild, LPARAM lParam)
+{
+    auto* contents = reinterpret_cast<MessageBoxContents*>(lParam);
+    wchar_t className[16] = L"";
+    GetClassNameW(hChild, className, 16);
+    LONG style = GetWindowLongW(hChild, GWL_STYLE);
+    if (lstrcmpiW(className, L"Button") == 0)
+        contents->buttons.push_back(TextOf(hChild));
+    else if (lstrcmpiW(className, L"Static") == 0 && (style & SS_TYPEMASK) != SS_ICON)
+        contents->text += TextOf(hChild);
+    return TRUE;
+}
+
+} // namespace
+
+MessageBoxContents ReadMessageBox(HWND hBox)
+{
+    MessageBoxContents contents;
+    contents.caption = TextOf(hBox);
+    EnumChildWindows(hBox, &ReadControl, reinterpret_cast<LPARAM>(&contents));
+    contents.topmost = (GetWindowLongW(hBox, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    contents.owner = GetWindow(hBox, GW_OWNER);
+    return contents;
+}
+
+bool WaitForMessageBoxClosed(HWND hBox, DWORD timeoutMs)
+{
+    DWORD start = GetTickCount();
+    while (IsWindow(hBox)) {
+        if (GetTickCount() - start >= timeoutMs)
+            return false;
+        Sleep(20);
+    }
+    return true;
+}
