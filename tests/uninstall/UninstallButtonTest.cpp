@@ -3,6 +3,8 @@
 // then Space.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <functional>
 #include <tuple>
 #include <vector>
@@ -51,6 +53,9 @@ const ButtonCase BUTTON_CASES[] = {
     // In the 32-bit view both key paths under the machine lead to one key: lookups 1 and 3 find it.
     { "OnlyUnderTheMachine", { { Place::MachineNative, Command::Machine } }, { Command::Machine } },
     { "OnlyUnderTheUser", { { Place::UserNative, Command::User } }, { Command::User } },
+    { "OnlyUnderTheMachinesWow6432Node", { { Place::MachineWow6432Node, Command::Machine } }, { Command::Machine } },
+    // Wine then redirects the user's native path there as well: lookups 2 and 4 find it.
+    { "OnlyUnderTheUsersWow6432Node", { { Place::UserWow6432Node, Command::User } }, { Command::User } },
     { "UnderTheMachineAndTheUser", { { Place::UserNative, Command::User }, { Place::MachineNative, Command::Machine } },
         { Command::Machine, Command::User } },
     { "SameCommandUnderBothRoots",
@@ -188,6 +193,28 @@ INSTANTIATE_TEST_SUITE_P(Registrations, UninstallButtonPressTest,
 TEST_F(UninstallButtonTest, TheLongCommandHasItsLength)
 {
     EXPECT_EQ(Text(Command::Long).size(), LONG_COMMAND_LENGTH);
+}
+
+// What Wine's shell does with the two quoted commands above, asked directly as the button asks it.
+TEST_F(UninstallButtonTest, WinesShellFindsNoFileNamedAfterAQuotedPathAndSwitch)
+{
+    INT_PTR result = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(nullptr, L"open", Text(Command::QuotedPathAndSwitch).c_str(), nullptr, nullptr, SW_HIDE));
+
+    EXPECT_EQ(result, SE_ERR_FNF);
+    EXPECT_TRUE(StartedCommandLines(0).empty());
+}
+
+TEST_F(UninstallButtonTest, WinesShellStartsAQuotedPathWithTheQuotedSwitchAsItsArguments)
+{
+    INT_PTR result = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(nullptr, L"open", Text(Command::QuotedPathAndQuotedSwitch).c_str(), nullptr, nullptr, SW_HIDE));
+
+    EXPECT_GT(result, 32);
+    m_log.WaitForRecords(1);
+    std::vector<RecorderRecord> records = m_log.RecordsAfterQuiet();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].commandLine, Text(Command::QuotedPathAndQuotedSwitch));
 }
 
 // The focus starts on "Cancel", so Enter right away ends the dialog as "Cancel" does.
