@@ -44,7 +44,11 @@ public:
     explicit CImageFile(std::vector<char> bytes)
         : m_bytes(std::move(bytes))
     {
+        m_importRva = ReadHeaders();
     }
+
+    // The import directory's address, or 0 when there is none or the file is no executable.
+    DWORD ImportDirectory() const { return m_importRva; }
 
     template <typename T> const T* At(size_t offset) const
     {
@@ -68,8 +72,9 @@ public:
         return std::string(m_bytes.data() + offset, strnlen(m_bytes.data() + offset, m_bytes.size() - offset));
     }
 
-    // Finds the headers; returns the import directory's address, or 0 when there is none.
-    DWORD ImportDirectory()
+private:
+    // Reads the section table; returns the import directory's address, or 0 when there is none.
+    DWORD ReadHeaders()
     {
         const IMAGE_DOS_HEADER* pDos = At<IMAGE_DOS_HEADER>(0);
         if (pDos == nullptr || pDos->e_magic != IMAGE_DOS_SIGNATURE)
@@ -94,9 +99,9 @@ public:
         return 0;
     }
 
-private:
     std::vector<char> m_bytes;
     std::vector<IMAGE_SECTION_HEADER> m_sections;
+    DWORD m_importRva;
 };
 
 std::string Lowercase(std::string text)
