@@ -35,7 +35,9 @@ public:
     // module has no such string or it is empty.
     BOOL LoadString(HINSTANCE hInstance, UINT nID);
 
-    // The allocator behind every string buffer; returns null when memory has run out.
+    // The allocator behind every string buffer; returns null when memory has run out. Buffers are
+    // released with free(), so it hands out blocks of the C heap. SetAllocator returns the one
+    // it replaces; null puts back the heap's own.
     typedef void* (*Allocator)(size_t nBytes);
     static Allocator SetAllocator(Allocator pfnAllocate) noexcept;
 
