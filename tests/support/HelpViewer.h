@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -29,6 +30,8 @@ public:
     HelpViewer& operator=(const HelpViewer&) = delete;
 
     bool Started() const { return m_hWnd != nullptr; }
+    // How the requests that come from now on are answered.
+    void SetAnswer(Answer answer) { m_answer = answer; }
     // The requests received so far, oldest first.
     std::vector<HelpRequest> Requests() const;
     // Waits until at least count requests have arrived; FALSE when they have not within the timeout.
@@ -39,7 +42,7 @@ private:
     void Run(HANDLE hCreated);
     LRESULT Receive(HWND hCaller, const COPYDATASTRUCT* pData);
 
-    Answer m_answer;
+    std::atomic<Answer> m_answer;
     HWND m_hWnd = nullptr;
     std::thread m_thread;
     mutable std::mutex m_mutex;
