@@ -3,6 +3,7 @@
 // open. Run in-process, since only a handler of the test's own can be made to throw.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
 #include <thread>
 

@@ -12,6 +12,8 @@ namespace {
 
 // The main dialog's help context: the framework's base for dialogs plus template 102.
 constexpr DWORD MAIN_DIALOG_HELP_CONTEXT = 0x20066;
+// The failure box's: the framework's base for prompts plus its string 61703.
+constexpr DWORD FAILURE_BOX_HELP_CONTEXT = 0x30000 + 61703;
 constexpr DWORD EXIT_CODE_AFTER_ESCAPE = 27;
 
 // The executable's full path with ".HLP" for ".exe".
@@ -80,6 +82,31 @@ TEST(HelpKeyTest, FailedRequestIsReportedAndTheDialogStaysOpen)
     xinput::PressKeys("Return");
     ASSERT_TRUE(WaitForMessageBoxClosed(hBox));
     EXPECT_EQ(run.FindWindow(L"Uninstall Pellimor"), hDialog);
+    ExpectDialogEndsOnEscape(run);
+}
+
+TEST(HelpKeyTest, F1InTheFailureBoxAsksForTheBoxsOwnContext)
+{
+    HelpViewer viewer(HelpViewer::Answer::Refuse);
+    ASSERT_TRUE(viewer.Started());
+    ProgramRun run;
+    HWND hDialog = run.WaitForMainWindow();
+    ASSERT_NE(hDialog, nullptr);
+    xinput::PressKeys("F1");
+    HWND hBox = run.WaitForWindow(L"UninstallPellimor");
+    ASSERT_NE(hBox, nullptr);
+    viewer.SetAnswer(HelpViewer::Answer::Accept);
+
+    xinput::PressKeys("F1");
+
+    ASSERT_TRUE(viewer.WaitForRequests(2));
+    HelpRequest request = viewer.Requests().back();
+    EXPECT_EQ(request.file, HelpFileOfProgram());
+    EXPECT_EQ(request.command, static_cast<UINT>(HELP_CONTEXT));
+    EXPECT_EQ(request.data, FAILURE_BOX_HELP_CONTEXT);
+    EXPECT_TRUE(IsWindow(hBox));
+    xinput::PressKeys("Return");
+    ASSERT_TRUE(WaitForMessageBoxClosed(hBox));
     ExpectDialogEndsOnEscape(run);
 }
 
