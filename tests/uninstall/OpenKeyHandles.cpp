@@ -29,6 +29,8 @@ struct HandleTable {
 };
 
 using QuerySystemInformation = LONG(WINAPI*)(ULONG, PVOID, ULONG, PULONG);
+using QueryKey = LONG(WINAPI*)(HANDLE, ULONG, PVOID, ULONG, PULONG);
+constexpr ULONG KEY_NAME_INFORMATION_CLASS = 3;
 
 std::optional<std::vector<HandleEntry>> HandlesOfThisProcess()
 {
@@ -67,16 +69,58 @@ std::optional<USHORT> KeyTypeIndex()
     return typeIndex;
 }
 
-} // namespace
+// The full path of the key that the handle names, or "" when it cannot be had.
+std::wstring KeyNameOf(ULONG_PTR handleValue)
+{
+    static const auto queryKey
+        = reinterpret_cast<QueryKey>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryKey"));
+    if (queryKey == nullptr)
+        return L"";
+    std::vector<char> buffer(sizeof(ULONG) + 32768 * sizeof(wchar_t));
+    ULONG size = 0;
+    if (queryKey(reinterpret_cast<HANDLE>(handleValue), KEY_NAME_INFORMATION_CLASS, buffer.data(),
+            static_cast<ULONG>(buffer.size()), &size)
+        != 0)
+        return L"";
+    ULONG nameBytes = *reinterpret_cast<const ULONG*>(buffer.data());
+    return std::wstring(reinterpret_cast<const wchar_t*>(buffer.data() + sizeof(ULONG)), nameBytes / sizeof(wchar_t));
+}
 
-std::optional<size_t> OpenKeyHandleCount()
+// The open key handles of this process, or nothing when the table cannot be read.
+std::optional<std::vector<HandleEntry>> OpenKeyHandles()
 {
     static const std::optional<USHORT> keyTypeIndex = KeyTypeIndex();
     auto handles = HandlesOfThisProcess();
     if (!keyTypeIndex || !handles)
         return std::nullopt;
-    size_t count = 0;
+    std::vector<HandleEntry> keys;
     for (const HandleEntry& entry : *handles)
-        count += entry.objectTypeIndex == *keyTypeIndex ? 1 : 0;
+        if (entry.objectTypeIndex == *keyTypeIndex)
+            keys.push_back(entry);
+    return keys;
+}
+
+} // namespace
+
+std::optional<size_t> OpenKeyHandleCount()
+{
+    auto keys = OpenKeyHandles();
+    if (!keys)
+        return std::nullopt;
+    return keys->size();
+}
+
+std::optional<size_t> OpenKeyHandleCount(const std::wstring& keyName)
+{
+    auto keys = OpenKeyHandles();
+    if (!keys)
+        return std::nullopt;
+    size_t count = 0;
+    for (const HandleEntry& entry : *keys) {
+        std::wstring name = KeyNameOf(entry.handleValue);
+        bool matches = name.size() >= keyName.size()
+            && _wcsicmp(name.c_str() + name.size() - keyName.size(), keyName.c_str()) == 0;
+        count += matches ? 1 : 0;
+    }
     return count;
 }

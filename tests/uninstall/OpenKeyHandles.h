@@ -4,6 +4,10 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 // The number of open key handles of this process, or nothing when the table cannot be read.
 std::optional<size_t> OpenKeyHandleCount();
+// How many of those name a key whose path ends in this name; where the shell and the message
+// boxes keep keys of their own open, this counts only the keys a test is about.
+std::optional<size_t> OpenKeyHandleCount(const std::wstring& keyName);

@@ -11,6 +11,9 @@
 namespace {
 
 constexpr DWORD POLL_MS = 50;
+constexpr DWORD RECORDS_TIMEOUT_MS = 20000;
+// Long enough for a recorder started right after the last one seen to write its record.
+constexpr DWORD SETTLE_MS = 1500;
 constexpr DWORD RECORDER_END_TIMEOUT_MS = 10000;
 
 std::wstring ReadUtf16File(const std::wstring& path)
@@ -64,20 +67,12 @@ std::vector<RecorderRecord> RecorderLog::Records() const
     return records;
 }
 
-std::vector<RecorderRecord> RecorderLog::WaitForRecords(size_t count, DWORD timeoutMs) const
+std::vector<RecorderRecord> RecorderLog::RecordsOnceSettled(size_t expectedCount) const
 {
     DWORD start = GetTickCount();
-    std::vector<RecorderRecord> records = Records();
-    while (records.size() < count && GetTickCount() - start < timeoutMs) {
+    while (Records().size() < expectedCount && GetTickCount() - start < RECORDS_TIMEOUT_MS)
         Sleep(POLL_MS);
-        records = Records();
-    }
-    return records;
-}
-
-std::vector<RecorderRecord> RecorderLog::RecordsAfterQuiet(DWORD quietMs) const
-{
-    Sleep(quietMs);
+    Sleep(SETTLE_MS);
     return Records();
 }
 

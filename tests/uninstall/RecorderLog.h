@@ -25,10 +25,10 @@ public:
 
     // The complete records so far, in the order their recorders were started.
     std::vector<RecorderRecord> Records() const;
-    // The records once there are at least this many, or all there are when the bound has passed.
-    std::vector<RecorderRecord> WaitForRecords(size_t count, DWORD timeoutMs = 20000) const;
-    // The records after a short while: what a test that expects no more than it has seen looks at.
-    std::vector<RecorderRecord> RecordsAfterQuiet(DWORD quietMs = 1500) const;
+    // The records once there are at least as many as expected, or the bound has passed, and a
+    // short while more has shown whether any other comes: a test that expects no record at all
+    // waits that short while only.
+    std::vector<RecorderRecord> RecordsOnceSettled(size_t expectedCount) const;
     // Forgets the records so far, once their recorders have ended.
     void Clear();
 

@@ -139,9 +139,8 @@ protected:
     // for the hidden show state and the program's working folder.
     std::vector<std::wstring> StartedCommandLines(size_t expectedCount)
     {
-        m_log.WaitForRecords(expectedCount);
         std::vector<std::wstring> commandLines;
-        for (const RecorderRecord& record : m_log.RecordsAfterQuiet()) {
+        for (const RecorderRecord& record : m_log.RecordsOnceSettled(expectedCount)) {
             EXPECT_TRUE(record.usesShowWindow)
                 << "started without a show state: " << testing::PrintToString(record.commandLine);
             EXPECT_EQ(record.showWindow, static_cast<unsigned>(SW_HIDE));
@@ -211,8 +210,7 @@ TEST_F(UninstallButtonTest, WinesShellStartsAQuotedPathWithTheQuotedSwitchAsItsA
         ShellExecuteW(nullptr, L"open", Text(Command::QuotedPathAndQuotedSwitch).c_str(), nullptr, nullptr, SW_HIDE));
 
     EXPECT_GT(result, 32);
-    m_log.WaitForRecords(1);
-    std::vector<RecorderRecord> records = m_log.RecordsAfterQuiet();
+    std::vector<RecorderRecord> records = m_log.RecordsOnceSettled(1);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].commandLine, Text(Command::QuotedPathAndQuotedSwitch));
 }

@@ -4,17 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "DialogThread.h"
 #include "FailingAllocator.h"
 #include "MessageBoxView.h"
+#include "OpenKeyHandles.h"
 #include "RecorderLog.h"
 #include "Registry.h"
 #include "UninstallPlaces.h"
 
 namespace {
+
+// The shell and the message box keep keys of their own open: only Pellimor's keys are the reader's.
+const wchar_t PELLIMOR_KEY_NAME[] = L"\\Pellimor_is1";
 
 enum class Uninstaller { Machine, User };
 
@@ -41,6 +46,7 @@ protected:
     {
         m_registry.SetString(HKEY_LOCAL_MACHINE, NATIVE_KEY_PATH, UNINSTALL_STRING_VALUE, Path(Uninstaller::Machine));
         m_registry.SetString(HKEY_CURRENT_USER, NATIVE_KEY_PATH, UNINSTALL_STRING_VALUE, Path(Uninstaller::User));
+        m_openKeysBefore = OpenKeyHandleCount(PELLIMOR_KEY_NAME);
     }
 
     std::wstring Path(Uninstaller uninstaller)
@@ -60,9 +66,8 @@ protected:
     // The command lines of the recorders started since the click, in the order they started.
     std::vector<std::wstring> StartedCommandLines(size_t expectedCount)
     {
-        m_log.WaitForRecords(expectedCount);
         std::vector<std::wstring> commandLines;
-        for (const RecorderRecord& record : m_log.RecordsAfterQuiet())
+        for (const RecorderRecord& record : m_log.RecordsOnceSettled(expectedCount))
             commandLines.push_back(record.commandLine);
         return commandLines;
     }
@@ -80,11 +85,13 @@ protected:
     ScopedRegistry m_registry;
     FailingAllocator m_allocator;
     DialogThread m_dialog;
+    std::optional<size_t> m_openKeysBefore;
 };
 
 TEST_F(UninstallOutOfMemoryTest, EachFailingAllocationIsReportedAndTheNextClickWorks)
 {
     ASSERT_NE(m_dialog.Dialog(), nullptr) << "the dialog did not open";
+    ASSERT_TRUE(m_openKeysBefore.has_value()) << "the handle table cannot be read";
     const int nAllocations = static_cast<int>(std::size(FAILING_STEPS));
     for (int nFailing = 1; nFailing <= nAllocations; ++nFailing) {
         const FailingStep& step = FAILING_STEPS[nFailing - 1];
@@ -102,6 +109,7 @@ TEST_F(UninstallOutOfMemoryTest, EachFailingAllocationIsReportedAndTheNextClickW
         // A lookup that found its command would have asked for memory: none came after the failure.
         EXPECT_EQ(m_allocator.Attempts(), nFailing) << "the handler went on after the failure";
         EXPECT_TRUE(m_dialog.IsRunning() && IsWindowVisible(m_dialog.Dialog())) << "the dialog closed";
+        EXPECT_EQ(OpenKeyHandleCount(PELLIMOR_KEY_NAME), m_openKeysBefore) << "a key stayed open";
         EXPECT_EQ(StartedCommandLines(step.started.size()), CommandLines(step.started));
     }
 
