@@ -73,4 +73,30 @@ void ClickWindow(HWND hWnd)
     ClickAt((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
 }
 
+bool ClickNonClientPart(HWND hWnd, LRESULT hitCode)
+{
+    RECT rect;
+    if (!GetWindowRect(hWnd, &rect))
+        return false;
+    auto hits = [hWnd, hitCode](int x, int y) {
+        DWORD_PTR hit = HTNOWHERE;
+        SendMessageTimeoutW(hWnd, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_BLOCK, 5000, &hit);
+        return static_cast<LRESULT>(hit) == hitCode;
+    };
+    // The title bar's parts lie in the top rows: search those first, then click the part's middle.
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x) {
+            if (!hits(x, y))
+                continue;
+            int right = x, bottom = y;
+            while (right + 1 < rect.right && hits(right + 1, y))
+                ++right;
+            while (bottom + 1 < rect.bottom && hits(x, bottom + 1))
+                ++bottom;
+            ClickAt((x + right) / 2, (y + bottom) / 2);
+            return true;
+        }
+    return false;
+}
+
 }  // namespace xinput

@@ -16,5 +16,8 @@ void PressKeys(const std::string& keys);
 void ClickAt(int x, int y);
 // Clicks the middle of the window, read from outside its process.
 void ClickWindow(HWND hWnd);
+// Clicks a point of the window's frame that the window itself names with this hit-test code
+// (HTSYSMENU, HTCLOSE); false when it names none. Wine's virtual desktop draws the frame itself.
+bool ClickNonClientPart(HWND hWnd, LRESULT hitCode);
 
 }  // namespace xinput
