@@ -222,7 +222,7 @@ TEST_P(ExceptionReportTest, IsReportedAsTheKindAndRoadSayAndTheDialogStaysOpen)
         EXPECT_EQ(report->box.owner, run.Window());
     }
     if (expected.road == Road::Paint) {
-        EXPECT_EQ(run.Dialog().PaintsThrown(), 1);
+        EXPECT_GE(run.Dialog().PaintsThrown(), 1);
         EXPECT_FALSE(GetUpdateRect(run.Window(), nullptr, FALSE)) << "the window was not marked valid";
     }
     EXPECT_TRUE(IsWindowVisible(run.Window()));

@@ -38,92 +38,93 @@ void ExpectDialogEndsOnEscape(const ProgramRun& run)
     EXPECT_EQ(run.WaitForExit(), std::optional<DWORD>(EXIT_CODE_AFTER_ESCAPE));
 }
 
+// The program running beside a stand-in viewer, which is there before the program can ask.
+template <class TestBase> class ProgramWithHelpViewer : public TestBase {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_viewer.Started());
+        m_hDialog = m_run.WaitForMainWindow();
+        ASSERT_NE(m_hDialog, nullptr);
+    }
+
+    // Presses F1 with the viewer refusing; the framework's box that reports it, or null.
+    HWND PressF1AndWaitForFailureBox()
+    {
+        m_viewer.SetAnswer(HelpViewer::Answer::Refuse);
+        xinput::PressKeys("F1");
+        // The framework's boxes carry the application's name as caption.
+        return m_run.WaitForWindow(L"UninstallPellimor");
+    }
+
+    HelpViewer m_viewer;
+    ProgramRun m_run;
+    HWND m_hDialog = nullptr;
+};
+
+using HelpKeyTest = ProgramWithHelpViewer<testing::Test>;
+
 } // namespace
 
-TEST(HelpKeyTest, F1AsksWindowsHelpForTheMainDialogsContextAndTheDialogStaysOpen)
+TEST_F(HelpKeyTest, F1AsksWindowsHelpForTheMainDialogsContextAndTheDialogStaysOpen)
 {
-    HelpViewer viewer;
-    ASSERT_TRUE(viewer.Started());
-    ProgramRun run;
-    HWND hDialog = run.WaitForMainWindow();
-    ASSERT_NE(hDialog, nullptr);
-
     xinput::PressKeys("F1");
 
-    ASSERT_TRUE(viewer.WaitForRequests(1));
-    ExpectMainDialogRequest(viewer.Requests().front(), hDialog);
-    ExpectDialogEndsOnEscape(run);
-    EXPECT_EQ(viewer.Requests().size(), 1u);
+    ASSERT_TRUE(m_viewer.WaitForRequests(1));
+    ExpectMainDialogRequest(m_viewer.Requests().front(), m_hDialog);
+    ExpectDialogEndsOnEscape(m_run);
+    EXPECT_EQ(m_viewer.Requests().size(), 1u);
 }
 
-TEST(HelpKeyTest, FailedRequestIsReportedAndTheDialogStaysOpen)
+TEST_F(HelpKeyTest, FailedRequestIsReportedAndTheDialogStaysOpen)
 {
-    HelpViewer viewer(HelpViewer::Answer::Refuse);
-    ASSERT_TRUE(viewer.Started());
-    ProgramRun run;
-    HWND hDialog = run.WaitForMainWindow();
-    ASSERT_NE(hDialog, nullptr);
+    HWND hBox = PressF1AndWaitForFailureBox();
 
-    xinput::PressKeys("F1");
-
-    // The framework's boxes carry the application's name as caption.
-    HWND hBox = run.WaitForWindow(L"UninstallPellimor");
     ASSERT_NE(hBox, nullptr);
     MessageBoxContents box = ReadMessageBox(hBox);
     EXPECT_EQ(box.text, L"Failed to launch help.");
     EXPECT_EQ(box.buttons, std::vector<std::wstring> { L"OK" });
-    EXPECT_EQ(box.owner, hDialog);
-    std::optional<ProbeReport> report = ProbeWindow(run, hBox);
+    EXPECT_EQ(box.owner, m_hDialog);
+    std::optional<ProbeReport> report = ProbeWindow(m_run, hBox);
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(report->Get("static.icon"), "exclamation");
-    ASSERT_EQ(viewer.Requests().size(), 1u);
-    ExpectMainDialogRequest(viewer.Requests().front(), hDialog);
+    ASSERT_EQ(m_viewer.Requests().size(), 1u);
+    ExpectMainDialogRequest(m_viewer.Requests().front(), m_hDialog);
 
     xinput::PressKeys("Return");
     ASSERT_TRUE(WaitForMessageBoxClosed(hBox));
-    EXPECT_EQ(run.FindWindow(L"Uninstall Pellimor"), hDialog);
-    ExpectDialogEndsOnEscape(run);
+    EXPECT_EQ(m_run.FindWindow(L"Uninstall Pellimor"), m_hDialog);
+    ExpectDialogEndsOnEscape(m_run);
 }
 
-TEST(HelpKeyTest, F1InTheFailureBoxAsksForTheBoxsOwnContext)
+TEST_F(HelpKeyTest, F1InTheFailureBoxAsksForTheBoxsOwnContext)
 {
-    HelpViewer viewer(HelpViewer::Answer::Refuse);
-    ASSERT_TRUE(viewer.Started());
-    ProgramRun run;
-    HWND hDialog = run.WaitForMainWindow();
-    ASSERT_NE(hDialog, nullptr);
-    xinput::PressKeys("F1");
-    HWND hBox = run.WaitForWindow(L"UninstallPellimor");
+    HWND hBox = PressF1AndWaitForFailureBox();
     ASSERT_NE(hBox, nullptr);
-    viewer.SetAnswer(HelpViewer::Answer::Accept);
+    m_viewer.SetAnswer(HelpViewer::Answer::Accept);
 
     xinput::PressKeys("F1");
 
-    ASSERT_TRUE(viewer.WaitForRequests(2));
-    HelpRequest request = viewer.Requests().back();
+    ASSERT_TRUE(m_viewer.WaitForRequests(2));
+    HelpRequest request = m_viewer.Requests().back();
     EXPECT_EQ(request.file, HelpFileOfProgram());
     EXPECT_EQ(request.command, static_cast<UINT>(HELP_CONTEXT));
     EXPECT_EQ(request.data, FAILURE_BOX_HELP_CONTEXT);
     EXPECT_TRUE(IsWindow(hBox));
     xinput::PressKeys("Return");
     ASSERT_TRUE(WaitForMessageBoxClosed(hBox));
-    ExpectDialogEndsOnEscape(run);
+    ExpectDialogEndsOnEscape(m_run);
 }
 
-class HelpKeyWithModifierTest : public testing::TestWithParam<const char*> { };
+class HelpKeyWithModifierTest : public ProgramWithHelpViewer<testing::TestWithParam<const char*>> { };
 
 TEST_P(HelpKeyWithModifierTest, AsksNothing)
 {
-    HelpViewer viewer;
-    ASSERT_TRUE(viewer.Started());
-    ProgramRun run;
-    ASSERT_NE(run.WaitForMainWindow(), nullptr);
-
     xinput::PressKeys(GetParam());
     // A request would have been made before Esc is taken; once the program has ended, none can come.
-    ExpectDialogEndsOnEscape(run);
+    ExpectDialogEndsOnEscape(m_run);
 
-    EXPECT_TRUE(viewer.Requests().empty());
+    EXPECT_TRUE(m_viewer.Requests().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(ShiftCtrlAlt, HelpKeyWithModifierTest, testing::Values("shift+F1", "ctrl+F1", "alt+F1"));

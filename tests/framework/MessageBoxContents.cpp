@@ -1,14 +1,9 @@
 // Reading a message box from its controls: the static that is not an icon holds the text.
 #include "MessageBoxContents.h"
 
-namespace {
+#include "ProgramRun.h"
 
-std::wstring TextOf(HWND hWnd)
-{
-    wchar_t text[512] = L"";
-    GetWindowTextW(hWnd, text, 512);
-    return text;
-}
+namespace {
 
 BOOL CALLBACK ReadControl(HWND hChild, LPARAM lParam)
 {
@@ -17,9 +12,9 @@ BOOL CALLBACK ReadControl(HWND hChild, LPARAM lParam)
     GetClassNameW(hChild, className, 16);
     LONG style = GetWindowLongW(hChild, GWL_STYLE);
     if (lstrcmpiW(className, L"Button") == 0)
-        contents->buttons.push_back(TextOf(hChild));
+        contents->buttons.push_back(WindowText(hChild));
     else if (lstrcmpiW(className, L"Static") == 0 && (style & SS_TYPEMASK) != SS_ICON)
-        contents->text += TextOf(hChild);
+        contents->text += WindowText(hChild);
     return TRUE;
 }
 
@@ -28,7 +23,7 @@ BOOL CALLBACK ReadControl(HWND hChild, LPARAM lParam)
 MessageBoxContents ReadMessageBox(HWND hBox)
 {
     MessageBoxContents contents;
-    contents.caption = TextOf(hBox);
+    contents.caption = WindowText(hBox);
     EnumChildWindows(hBox, &ReadControl, reinterpret_cast<LPARAM>(&contents));
     contents.topmost = (GetWindowLongW(hBox, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     contents.owner = GetWindow(hBox, GW_OWNER);
