@@ -226,6 +226,7 @@ TEST_P(ExceptionReportTest, IsReportedAsTheKindAndRoadSayAndTheDialogStaysOpen)
         EXPECT_FALSE(GetUpdateRect(run.Window(), nullptr, FALSE)) << "the window was not marked valid";
     }
     EXPECT_TRUE(IsWindowVisible(run.Window()));
+    EXPECT_TRUE(IsWindowEnabled(run.Window()));
     EXPECT_EQ(run.End(), std::optional<INT_PTR>(IDCANCEL));
 }
 

@@ -94,6 +94,7 @@ TEST_F(HelpKeyTest, FailedRequestIsReportedAndTheDialogStaysOpen)
     xinput::PressKeys("Return");
     ASSERT_TRUE(WaitForMessageBoxClosed(hBox));
     EXPECT_EQ(m_run.FindWindow(L"Uninstall Pellimor"), m_hDialog);
+    EXPECT_TRUE(IsWindowEnabled(m_hDialog));
     ExpectDialogEndsOnEscape(m_run);
 }
 
