@@ -49,7 +49,6 @@ public:
         HANDLE hShown = CreateEventW(nullptr, TRUE, FALSE, nullptr);
         m_thread = std::thread([this, hShown] {
             theApp.m_pMainWnd = &m_dialog;
-            m_dialog.Arm(nullptr);
             m_threadId = GetCurrentThreadId();
             SetEvent(hShown);
             m_result = m_dialog.DoModal();
