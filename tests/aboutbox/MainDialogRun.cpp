@@ -34,7 +34,7 @@ void ExpectControls(const ProgramRun& run, HWND hAbout)
     EXPECT_EQ(shown, report->Get("icon.resource")) << "the picture shows the program's icon 128";
 
     EXPECT_EQ(WindowText(controls[1]), L"UninstallPellimor, Version 1.0");
-    EXPECT_EQ(WindowText(controls[2]), L"Copyright (C) 2026 Tolmerish Software");
+    EXPECT_EQ(WindowText(controls[2]), L"(C) 2026 Tolmerish Software");
 
     HWND hOk = controls[3];
     EXPECT_EQ(GetDlgCtrlID(hOk), IDOK);

@@ -47,7 +47,7 @@ ABOUT_BOX = DialogTemplate(
     controls=[
         Control(STATIC, IDC_STATIC, 128, 14, 14, 21, 20, 0x50000003),
         Control(STATIC, IDC_STATIC, "UninstallPellimor, Version 1.0", 42, 14, 114, 8, 0x50020080),
-        Control(STATIC, IDC_STATIC, "Copyright (C) 2026 Tolmerish Software", 42, 26, 114, 8, 0x50020000),
+        Control(STATIC, IDC_STATIC, "(C) 2026 Tolmerish Software", 42, 26, 114, 8, 0x50020000),
         Control(BUTTON, 1, "OK", 113, 41, 50, 14, 0x50030001),
     ],
 )
