@@ -4,19 +4,9 @@
 
 #include "MainDialogRun.h"
 #include "Probe.h"
+#include "WindowState.h"
 
 namespace {
-
-bool WaitUntilMinimised(HWND hWnd)
-{
-    DWORD start = GetTickCount();
-    while (!IsIconic(hWnd)) {
-        if (GetTickCount() - start > 5000)
-            return false;
-        Sleep(20);
-    }
-    return true;
-}
 
 using DragIcon = MainDialogRun;
 
@@ -34,7 +24,7 @@ TEST_F(DragIcon, IsTheStoredIconOnEveryQueryMinimisedOrNot)
 
     // The template has no minimise button: the command is the one that button would send.
     PostMessageW(m_hMain, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    ASSERT_TRUE(WaitUntilMinimised(m_hMain));
+    ASSERT_TRUE(WaitUntil([this] { return IsIconic(m_hMain) != FALSE; }));
     std::optional<ProbeReport> minimised = ProbeWindow(m_run, m_hMain);
     ASSERT_TRUE(minimised.has_value());
     EXPECT_EQ(minimised->Get("icon.drag"), stored);

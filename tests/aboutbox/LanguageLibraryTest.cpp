@@ -14,17 +14,6 @@ namespace {
 constexpr int IDC_UNINSTALL = 1000;
 const wchar_t LIBRARY_DIALOG_CAPTION[] = L"Uninstall Pellimor (language library)";
 
-bool WaitForFocus(HWND hWnd, HWND hExpected)
-{
-    DWORD start = GetTickCount();
-    while (FocusedWindowOf(hWnd) != hExpected) {
-        if (GetTickCount() - start > 5000)
-            return false;
-        Sleep(20);
-    }
-    return true;
-}
-
 TEST(LanguageLibraryWithoutAboutBox, ChoosingAboutOpensNothingAndLeavesTheMainDialogUsable)
 {
     ASSERT_FALSE(FirstLanguageAbbreviation().empty()) << "the user's UI language has no abbreviation";
@@ -39,7 +28,8 @@ TEST(LanguageLibraryWithoutAboutBox, ChoosingAboutOpensNothingAndLeavesTheMainDi
     // The menu posts its command ahead of the keys that follow: once Tab has moved the focus to
     // the uninstall button, the About command has been handled.
     xinput::PressKeys("Tab");
-    EXPECT_TRUE(WaitForFocus(hMain, GetDlgItem(hMain, IDC_UNINSTALL)));
+    HWND hUninstall = GetDlgItem(hMain, IDC_UNINSTALL);
+    EXPECT_TRUE(WaitUntil([&] { return FocusedWindowOf(hMain) == hUninstall; }));
 
     EXPECT_TRUE(IsWindowEnabled(hMain));
     EXPECT_EQ(ActiveWindowOf(hMain), hMain);

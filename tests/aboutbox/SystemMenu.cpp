@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr DWORD MENU_TIMEOUT_MS = 10000;
 // The class of the windows that show pop-up menus.
 const wchar_t POPUP_MENU_CLASS[] = L"#32768";
 
@@ -20,13 +19,9 @@ HWND VisibleMenuOf(const ProgramRun& run)
 
 HWND WaitForMenu(const ProgramRun& run)
 {
-    DWORD start = GetTickCount();
-    do {
-        if (HWND hMenu = VisibleMenuOf(run))
-            return hMenu;
-        Sleep(20);
-    } while (GetTickCount() - start < MENU_TIMEOUT_MS);
-    return nullptr;
+    HWND hMenu = nullptr;
+    WaitUntil([&] { return (hMenu = VisibleMenuOf(run)) != nullptr; });
+    return hMenu;
 }
 
 } // namespace

@@ -1,8 +1,6 @@
 // Reading the program's windows and its thread's focus from the test's process.
 #include "WindowState.h"
 
-#include <functional>
-
 namespace {
 
 GUITHREADINFO ThreadInfoOf(HWND hWnd)
@@ -62,15 +60,20 @@ std::vector<HWND> WindowsWithCaption(const ProgramRun& run, const std::wstring& 
     return ProgramWindowsWhere(run, [&](HWND hWnd) { return WindowText(hWnd) == caption; });
 }
 
-bool WaitUntilGone(HWND hWnd, DWORD timeoutMs)
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs)
 {
     DWORD start = GetTickCount();
-    while (IsWindow(hWnd)) {
+    while (!condition()) {
         if (GetTickCount() - start > timeoutMs)
             return false;
         Sleep(20);
     }
     return true;
+}
+
+bool WaitUntilGone(HWND hWnd)
+{
+    return WaitUntil([hWnd] { return !IsWindow(hWnd); });
 }
 
 std::vector<HWND> ChildWindows(HWND hDlg)

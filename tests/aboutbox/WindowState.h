@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,10 @@ std::vector<HWND> WindowsOfClass(const ProgramRun& run, const std::wstring& clas
 // The program's top-level windows with this caption, visible or not.
 std::vector<HWND> WindowsWithCaption(const ProgramRun& run, const std::wstring& caption);
 
-// Waits until the window no longer exists; false when it still does after the timeout.
-bool WaitUntilGone(HWND hWnd, DWORD timeoutMs = 10000);
+// Waits until the condition holds; false when it still does not after the timeout.
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
+// Waits until the window no longer exists.
+bool WaitUntilGone(HWND hWnd);
 
 // The child windows of the dialog in child-window order, which is the template's order.
 std::vector<HWND> ChildWindows(HWND hDlg);
