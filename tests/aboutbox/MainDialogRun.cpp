@@ -1,6 +1,7 @@
 // Opening the About box over the main dialog and checking what a person sees of both.
 #include "MainDialogRun.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "Probe.h"
