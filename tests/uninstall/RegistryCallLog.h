@@ -5,8 +5,11 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "ImportHook.h"
 
 struct RegistryOpen {
     HKEY root;
@@ -32,11 +35,11 @@ public:
     RegistryCallLog& operator=(const RegistryCallLog&) = delete;
 
     // False when the import table did not name all three functions.
-    bool Hooked() const { return m_hooked; }
+    bool Hooked() const;
     std::vector<RegistryOpen> Opens() const;
     std::vector<RegistryQuery> Queries() const;
     std::vector<HKEY> Closes() const;
 
 private:
-    bool m_hooked = false;
+    std::vector<std::unique_ptr<ScopedImportHook>> m_hooks;
 };

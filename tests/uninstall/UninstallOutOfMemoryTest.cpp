@@ -10,7 +10,7 @@
 
 #include "DialogThread.h"
 #include "FailingAllocator.h"
-#include "MessageBoxView.h"
+#include "MessageBoxContents.h"
 #include "OpenKeyHandles.h"
 #include "RecorderLog.h"
 #include "Registry.h"
@@ -100,7 +100,7 @@ TEST_F(UninstallOutOfMemoryTest, EachFailingAllocationIsReportedAndTheNextClickW
 
         HWND hBox = m_dialog.WaitForMessageBox();
         ASSERT_NE(hBox, nullptr) << "nothing was reported";
-        MessageBoxView box = ViewMessageBox(hBox);
+        MessageBoxContents box = ReadMessageBox(hBox);
         EXPECT_EQ(box.text, L"Out of memory.");
         EXPECT_EQ(box.icon, LoadIconW(nullptr, IDI_EXCLAMATION));
         EXPECT_TRUE(box.topmost);

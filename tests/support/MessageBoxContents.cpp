@@ -13,7 +13,9 @@ BOOL CALLBACK ReadControl(HWND hChild, LPARAM lParam)
     LONG style = GetWindowLongW(hChild, GWL_STYLE);
     if (lstrcmpiW(className, L"Button") == 0)
         contents->buttons.push_back(WindowText(hChild));
-    else if (lstrcmpiW(className, L"Static") == 0 && (style & SS_TYPEMASK) != SS_ICON)
+    else if (lstrcmpiW(className, L"Static") == 0 && (style & SS_TYPEMASK) == SS_ICON)
+        contents->icon = reinterpret_cast<HICON>(SendMessageW(hChild, STM_GETICON, 0, 0));
+    else if (lstrcmpiW(className, L"Static") == 0)
         contents->text += WindowText(hChild);
     return TRUE;
 }
@@ -39,4 +41,10 @@ bool WaitForMessageBoxClosed(HWND hBox, DWORD timeoutMs)
         Sleep(20);
     }
     return true;
+}
+
+bool CloseMessageBox(HWND hBox, DWORD timeoutMs)
+{
+    PostMessageW(GetDlgItem(hBox, IDOK), BM_CLICK, 0, 0);
+    return WaitForMessageBoxClosed(hBox, timeoutMs);
 }
