@@ -6,6 +6,7 @@
 BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
 END_MESSAGE_MAP()
 
-CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX, nullptr)
+CAboutDlg::CAboutDlg()
+    : CDialog(IDD_ABOUTBOX, nullptr)
 {
 }

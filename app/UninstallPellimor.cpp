@@ -4,10 +4,11 @@
 #include "UninstallPellimorDlg.h"
 
 BEGIN_MESSAGE_MAP(CUninstallPellimorApp, CWinApp)
-    ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
+ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
 END_MESSAGE_MAP()
 
-CUninstallPellimorApp::CUninstallPellimorApp() : CWinAppEx(TRUE)
+CUninstallPellimorApp::CUninstallPellimorApp()
+    : CWinAppEx(TRUE)
 {
 }
 

@@ -11,10 +11,10 @@ static_assert((IDM_ABOUTBOX & 0xFFF0) == IDM_ABOUTBOX, "the low four bits of a s
 static_assert(IDM_ABOUTBOX < 0xF000, "system commands from 0xF000 on are Windows' own");
 
 BEGIN_MESSAGE_MAP(CUninstallPellimorDlg, CDialog)
-    ON_WM_SYSCOMMAND()
-    ON_WM_PAINT()
-    ON_WM_QUERYDRAGICON()
-    ON_BN_CLICKED(IDC_UNINSTALL, &CUninstallPellimorDlg::OnClickedUninstall)
+ON_WM_SYSCOMMAND()
+ON_WM_PAINT()
+ON_WM_QUERYDRAGICON()
+ON_BN_CLICKED(IDC_UNINSTALL, &CUninstallPellimorDlg::OnClickedUninstall)
 END_MESSAGE_MAP()
 
 namespace {
@@ -33,10 +33,10 @@ struct Lookup {
 
 // Native path first, then the Wow6432Node one; under each, the machine before the user.
 const Lookup LOOKUP_PLAN[] = {
-    {0, HKEY_LOCAL_MACHINE},
-    {0, HKEY_CURRENT_USER},
-    {1, HKEY_LOCAL_MACHINE},
-    {1, HKEY_CURRENT_USER},
+    { 0, HKEY_LOCAL_MACHINE },
+    { 0, HKEY_CURRENT_USER },
+    { 1, HKEY_LOCAL_MACHINE },
+    { 1, HKEY_CURRENT_USER },
 };
 constexpr int LOOKUP_COUNT = sizeof(LOOKUP_PLAN) / sizeof(LOOKUP_PLAN[0]);
 
@@ -48,9 +48,10 @@ bool IsAmong(const CString& strCommand, const CString* pStarted, int nStarted)
     return false;
 }
 
-}  // namespace
+} // namespace
 
-CUninstallPellimorDlg::CUninstallPellimorDlg() : CDialog(IDD_UNINSTALLPELLIMOR_DIALOG, nullptr)
+CUninstallPellimorDlg::CUninstallPellimorDlg()
+    : CDialog(IDD_UNINSTALLPELLIMOR_DIALOG, nullptr)
 {
     m_hIcon = ::LoadIconW(AfxGetResourceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME));
 }
@@ -72,7 +73,7 @@ BOOL CUninstallPellimorDlg::OnInitDialog()
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
 
-    return TRUE;  // Windows focuses the first tab stop, "Cancel"
+    return TRUE; // Windows focuses the first tab stop, "Cancel"
 }
 
 void CUninstallPellimorDlg::OnSysCommand(UINT nID, LPARAM lParam)
@@ -90,7 +91,7 @@ POINT CUninstallPellimorDlg::IconPosition(const RECT& rcClient, int cxIcon, int 
     // Signed division truncates toward zero, which is the rule for a client smaller than the icon.
     int width = rcClient.right - rcClient.left;
     int height = rcClient.bottom - rcClient.top;
-    return POINT{(width - cxIcon + 1) / 2, (height - cyIcon + 1) / 2};
+    return POINT { (width - cxIcon + 1) / 2, (height - cyIcon + 1) / 2 };
 }
 
 void CUninstallPellimorDlg::OnPaint()

@@ -43,17 +43,17 @@ long QueryValueInto(HKEY hKey, CString& strData)
         int nChars = static_cast<int>((cbData + 1) / sizeof(wchar_t));
         LPWSTR pszBuffer = strData.GetBuffer(nChars);
         DWORD cbRoom = static_cast<DWORD>(nChars * sizeof(wchar_t));
-        status = ::RegQueryValueExW(hKey, UNINSTALL_STRING_VALUE, nullptr, nullptr,
-                                    reinterpret_cast<LPBYTE>(pszBuffer), &cbRoom);
+        status = ::RegQueryValueExW(
+            hKey, UNINSTALL_STRING_VALUE, nullptr, nullptr, reinterpret_cast<LPBYTE>(pszBuffer), &cbRoom);
         if (status == ERROR_SUCCESS)
             return static_cast<long>(cbRoom);
         strData.ReleaseBuffer(0);
-        cbData = cbRoom;  // the value grew since its size was asked: ask again with its new size
+        cbData = cbRoom; // the value grew since its size was asked: ask again with its new size
     }
     return -1;
 }
 
-}  // namespace
+} // namespace
 
 CString ReadUninstallString(CString keyPath, HKEY root)
 {

@@ -1,8 +1,8 @@
 // The framework's classes, for the program's own code to include.
 #pragma once
 
-#include <windows.h>
 #include <commctrl.h>
+#include <windows.h>
 
 #include "Dialog.h"
 #include "Exceptions.h"

@@ -3,8 +3,8 @@
 
 const AFX_MSGMAP* PASCAL CCmdTarget::GetThisMessageMap()
 {
-    static const AFX_MSGMAP_ENTRY messageEntries[] = {{0, 0, 0, 0, AfxSig_end, nullptr}};
-    static const AFX_MSGMAP messageMap = {nullptr, &messageEntries[0]};
+    static const AFX_MSGMAP_ENTRY messageEntries[] = { { 0, 0, 0, 0, AfxSig_end, nullptr } };
+    static const AFX_MSGMAP messageMap = { nullptr, &messageEntries[0] };
     return &messageMap;
 }
 
@@ -18,8 +18,7 @@ const AFX_MSGMAP_ENTRY* CCmdTarget::FindMessageEntry(UINT nMessage, UINT nCode, 
     for (const AFX_MSGMAP* pMap = GetMessageMap(); pMap != nullptr;
          pMap = pMap->pfnGetBaseMap != nullptr ? pMap->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* pEntry = pMap->lpEntries; pEntry->nSig != AfxSig_end; ++pEntry) {
-            if (pEntry->nMessage == nMessage && pEntry->nCode == nCode && nID >= pEntry->nID
-                && nID <= pEntry->nLastID)
+            if (pEntry->nMessage == nMessage && pEntry->nCode == nCode && nID >= pEntry->nID && nID <= pEntry->nLastID)
                 return pEntry;
         }
     }

@@ -7,17 +7,19 @@
 #include "WinApp.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-    ON_COMMAND(IDOK, &CDialog::OnOK)
-    ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
-    ON_MESSAGE(WM_INITDIALOG, &CDialog::HandleInitDialog)
-    ON_MESSAGE(WM_SETFONT, &CDialog::HandleSetFont)
-    ON_MESSAGE(WM_COMMANDHELP, &CDialog::OnCommandHelp)
-    ON_MESSAGE(WM_HELPHITTEST, &CDialog::OnHelpHitTest)
-    ON_WM_PAINT()
+ON_COMMAND(IDOK, &CDialog::OnOK)
+ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+ON_MESSAGE(WM_INITDIALOG, &CDialog::HandleInitDialog)
+ON_MESSAGE(WM_SETFONT, &CDialog::HandleSetFont)
+ON_MESSAGE(WM_COMMANDHELP, &CDialog::OnCommandHelp)
+ON_MESSAGE(WM_HELPHITTEST, &CDialog::OnHelpHitTest)
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
-    : m_nIDHelp(nIDTemplate), m_lpszTemplateName(MAKEINTRESOURCEW(nIDTemplate)), m_pParentWnd(pParentWnd)
+    : m_nIDHelp(nIDTemplate)
+    , m_lpszTemplateName(MAKEINTRESOURCEW(nIDTemplate))
+    , m_pParentWnd(pParentWnd)
 {
 }
 
@@ -62,8 +64,8 @@ INT_PTR CDialog::DoModal()
         if (hWnd != nullptr && ContinueModal())
             RunModalLoop(TRUE);
         if (m_hWnd != nullptr)
-            ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0,
-                           SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
+            ::SetWindowPos(
+                m_hWnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
     } catch (CException* e) {
         UnhookWindowCreate();
         e->Delete();
@@ -90,7 +92,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPA
     try {
         return pDialog->OnInitDialog();
     } catch (CException* e) {
-        MSG msg{hWnd, message, wParam, lParam, 0, {}};
+        MSG msg { hWnd, message, wParam, lParam, 0, {} };
         CWinApp* pApp = AfxGetApp();
         LRESULT lResult = pApp != nullptr ? pApp->ProcessWndProcException(e, &msg) : 0;
         e->Delete();
@@ -133,7 +135,7 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg)
 {
     // Only keyboard and mouse input goes through the dialog manager's navigation.
     bool bInput = (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST)
-                  || (pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST);
+        || (pMsg->message >= WM_MOUSEFIRST && pMsg->message <= WM_MOUSELAST);
     return bInput && ::IsDialogMessageW(m_hWnd, pMsg);
 }
 
@@ -157,7 +159,7 @@ void CDialog::DoDataExchange(CDataExchange*)
 
 BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
 {
-    CDataExchange dx{bSaveAndValidate, this};
+    CDataExchange dx { bSaveAndValidate, this };
     try {
         DoDataExchange(&dx);
     } catch (CException* e) {

@@ -14,7 +14,10 @@ public:
     void Delete();
 
 protected:
-    explicit CException(BOOL bAutoDelete) : m_bAutoDelete(bAutoDelete) {}
+    explicit CException(BOOL bAutoDelete)
+        : m_bAutoDelete(bAutoDelete)
+    {
+    }
 
 private:
     BOOL m_bAutoDelete;
@@ -22,18 +25,27 @@ private:
 
 class CMemoryException : public CException {
 public:
-    CMemoryException() : CException(FALSE) {}
+    CMemoryException()
+        : CException(FALSE)
+    {
+    }
 };
 
 class CResourceException : public CException {
 public:
-    CResourceException() : CException(FALSE) {}
+    CResourceException()
+        : CException(FALSE)
+    {
+    }
 };
 
 // Thrown to stop an operation the user has already been told about; reported by nobody.
 class CUserException : public CException {
 public:
-    CUserException() : CException(FALSE) {}
+    CUserException()
+        : CException(FALSE)
+    {
+    }
 };
 
 [[noreturn]] void AfxThrowMemoryException();

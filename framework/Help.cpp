@@ -24,14 +24,13 @@ bool AskForHelpContext(HWND hWnd)
     return false;
 }
 
-}  // namespace
+} // namespace
 
 BOOL CWnd::OnHelpInfo(HELPINFO*)
 {
     if (!(GetStyle() & WS_CHILD)) {
         CWnd* pMainWnd = AfxGetMainWnd();
-        bool bModifierHeld = ::GetKeyState(VK_SHIFT) < 0 || ::GetKeyState(VK_CONTROL) < 0
-                             || ::GetKeyState(VK_MENU) < 0;
+        bool bModifierHeld = ::GetKeyState(VK_SHIFT) < 0 || ::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_MENU) < 0;
         if (pMainWnd != nullptr && !bModifierHeld) {
             pMainWnd->SendMessage(WM_COMMAND, ID_HELP);
             return TRUE;

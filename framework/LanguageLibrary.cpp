@@ -16,7 +16,7 @@ int GetLocalesToTry(LCID (&locales)[5])
     LANGID userLanguage = ::GetUserDefaultUILanguage();
     LANGID systemLanguage = ::GetSystemDefaultUILanguage();
     int nCount = 0;
-    for (LANGID language : {userLanguage, systemLanguage}) {
+    for (LANGID language : { userLanguage, systemLanguage }) {
         locales[nCount++] = ::ConvertDefaultLocale(MAKELCID(language, SORT_DEFAULT));
         LANGID primary = MAKELANGID(PRIMARYLANGID(language), SUBLANG_NEUTRAL);
         locales[nCount++] = ::ConvertDefaultLocale(MAKELCID(primary, SORT_DEFAULT));
@@ -34,14 +34,13 @@ HINSTANCE LoadLibraryForLocale(LPCWSTR pszPathWithoutExtension, LCID locale)
         return nullptr;
 
     wchar_t szLangDLL[MAX_LANG_DLL_NAME + 1];
-    int nLength = _snwprintf(szLangDLL, MAX_LANG_DLL_NAME + 1, L"%s%s.dll", pszPathWithoutExtension,
-                             szAbbreviation);
+    int nLength = _snwprintf(szLangDLL, MAX_LANG_DLL_NAME + 1, L"%s%s.dll", pszPathWithoutExtension, szAbbreviation);
     if (nLength < 0 || nLength > MAX_LANG_DLL_NAME)
         return nullptr;
     return ::LoadLibraryExW(szLangDLL, nullptr, 0);
 }
 
-}  // namespace
+} // namespace
 
 HINSTANCE CWinApp::LoadAppLangResourceDLL() const
 {

@@ -40,7 +40,7 @@ bool IsMenuOrAcceleratorCommand(const MSG* pMsg)
     return pMsg->message == WM_COMMAND && pMsg->lParam == 0;
 }
 
-}  // namespace
+} // namespace
 
 int AfxMessageBox(LPCWSTR lpszText, UINT nType, UINT nIDHelp)
 {

@@ -8,7 +8,7 @@ namespace {
 HINSTANCE hInstance = nullptr;
 HINSTANCE hResourceHandle = nullptr;
 
-}  // namespace
+} // namespace
 
 // Set by the application object's constructor.
 CWinApp* afxCurrentWinApp = nullptr;

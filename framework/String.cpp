@@ -28,7 +28,7 @@ wchar_t* NilText()
     return &nilString.chNil;
 }
 
-}  // namespace
+} // namespace
 
 CString::Allocator CString::SetAllocator(Allocator pfnAllocate) noexcept
 {
@@ -61,15 +61,20 @@ void CString::Attach(CStringData* pData) noexcept
     m_pszData = pData->data();
 }
 
-CString::CString() noexcept : m_pszData(NilText()) {}
+CString::CString() noexcept
+    : m_pszData(NilText())
+{
+}
 
-CString::CString(const CString& other) noexcept : m_pszData(other.m_pszData)
+CString::CString(const CString& other) noexcept
+    : m_pszData(other.m_pszData)
 {
     if (GetData()->nRefs > 0)
         InterlockedIncrement(&GetData()->nRefs);
 }
 
-CString::CString(LPCWSTR psz) : m_pszData(NilText())
+CString::CString(LPCWSTR psz)
+    : m_pszData(NilText())
 {
     *this = psz;
 }
@@ -99,9 +104,7 @@ CString& CString::operator=(LPCWSTR psz)
 
 CString& CString::operator=(LPCSTR psz)
 {
-    int nLength = psz != nullptr && *psz != '\0'
-                      ? MultiByteToWideChar(CP_THREAD_ACP, 0, psz, -1, nullptr, 0) - 1
-                      : 0;
+    int nLength = psz != nullptr && *psz != '\0' ? MultiByteToWideChar(CP_THREAD_ACP, 0, psz, -1, nullptr, 0) - 1 : 0;
     if (nLength <= 0) {
         Empty();
         return *this;
@@ -140,7 +143,7 @@ void CString::ReleaseBuffer(int nNewLength) noexcept
     if (nNewLength < 0 || nNewLength > pData->nDataLength)
         nNewLength = static_cast<int>(wcsnlen(m_pszData, pData->nDataLength));
     if (pData->nRefs < 0)
-        return;  // the shared empty string: nothing was handed out to change
+        return; // the shared empty string: nothing was handed out to change
     pData->nDataLength = nNewLength;
     m_pszData[nNewLength] = L'\0';
 }

@@ -12,7 +12,7 @@ namespace {
 // The application-title string that names the application when the resources have one.
 constexpr UINT AFX_IDS_APP_TITLE = 0xE000;
 
-}  // namespace
+} // namespace
 
 BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
 END_MESSAGE_MAP()

@@ -15,10 +15,10 @@ public:
     HINSTANCE m_hInstance = nullptr;
     LPWSTR m_lpCmdLine = nullptr;
     int m_nCmdShow = SW_SHOWNORMAL;
-    CString m_strAppName;        // string 0xE000 of the resources, else the executable's name
-    CString m_strExeName;        // the executable's file name without its extension
-    CString m_strHelpFilePath;   // the executable's path with ".HLP" for its extension
-    CString m_strProfileName;    // the ".INI" file name, or the registry profile's name
+    CString m_strAppName; // string 0xE000 of the resources, else the executable's name
+    CString m_strExeName; // the executable's file name without its extension
+    CString m_strHelpFilePath; // the executable's path with ".HLP" for its extension
+    CString m_strProfileName; // the ".INI" file name, or the registry profile's name
     CString m_strRegistryKey;
 
     virtual BOOL InitApplication();

@@ -7,7 +7,10 @@
 class CWinAppEx : public CWinApp {
 public:
     // The flag is read only when saved toolbar or menu-bar layouts are loaded.
-    explicit CWinAppEx(BOOL bResourceSmartUpdate = FALSE) : m_bResourceSmartUpdate(bResourceSmartUpdate) {}
+    explicit CWinAppEx(BOOL bResourceSmartUpdate = FALSE)
+        : m_bResourceSmartUpdate(bResourceSmartUpdate)
+    {
+    }
 
 protected:
     BOOL m_bResourceSmartUpdate;

@@ -29,8 +29,7 @@ int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPWSTR lpCmdLine, i
 {
     int nReturnCode = -1;
     CWinApp* pApp = AfxGetApp();
-    if (AfxWinInit(hInstance, hPrevInstance, lpCmdLine, nCmdShow) && pApp != nullptr
-        && pApp->InitApplication()) {
+    if (AfxWinInit(hInstance, hPrevInstance, lpCmdLine, nCmdShow) && pApp != nullptr && pApp->InitApplication()) {
         if (pApp->InitInstance()) {
             nReturnCode = pApp->Run();
         } else {

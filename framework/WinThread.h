@@ -11,7 +11,7 @@ public:
     // Owner of windows that open without a parent, and target of the help command.
     CWnd* m_pMainWnd = nullptr;
     // The message the framework's loops last looked at or took; zeros until the first.
-    MSG m_msgCur{};
+    MSG m_msgCur {};
 
     virtual BOOL InitInstance();
     // The thread's message loop, entered only when InitInstance returns TRUE.

@@ -23,11 +23,11 @@ constexpr UINT WM_SYSTIMER = 0x0118;
 CWnd* pWndInit = nullptr;
 HHOOK hHookCbt = nullptr;
 
-}  // namespace
+} // namespace
 
 BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
-    ON_WM_HELPINFO()
-    ON_WM_NCDESTROY()
+ON_WM_HELPINFO()
+ON_WM_NCDESTROY()
 END_MESSAGE_MAP()
 
 CWnd::~CWnd()
@@ -80,7 +80,7 @@ void CWnd::CenterWindow()
         CWnd* pMainWnd = AfxGetMainWnd();
         hWndMonitor = pMainWnd != nullptr && pMainWnd->m_hWnd != nullptr ? pMainWnd->m_hWnd : m_hWnd;
     }
-    MONITORINFO monitor{};
+    MONITORINFO monitor {};
     monitor.cbSize = sizeof monitor;
     ::GetMonitorInfoW(::MonitorFromWindow(hWndMonitor, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& rcArea = monitor.rcWork;
@@ -118,7 +118,7 @@ LRESULT CALLBACK CWnd::AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM
         return ::DefWindowProcW(hWnd, message, wParam, lParam);
 
     MSG previous = lastSentMessage;
-    lastSentMessage = MSG{hWnd, message, wParam, lParam, 0, {}};
+    lastSentMessage = MSG { hWnd, message, wParam, lParam, 0, {} };
     LRESULT lResult = 0;
     try {
         lResult = pWnd->WindowProc(message, wParam, lParam);
@@ -158,20 +158,17 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         (this->*reinterpret_cast<void (CWnd::*)()>(pEntry->pfn))();
         break;
     case AfxSig_vwl:
-        (this->*reinterpret_cast<void (CWnd::*)(UINT, LPARAM)>(pEntry->pfn))(
-            static_cast<UINT>(wParam), lParam);
+        (this->*reinterpret_cast<void (CWnd::*)(UINT, LPARAM)>(pEntry->pfn))(static_cast<UINT>(wParam), lParam);
         break;
     case AfxSig_hv:
-        lResult = reinterpret_cast<LRESULT>(
-            (this->*reinterpret_cast<HCURSOR (CWnd::*)()>(pEntry->pfn))());
+        lResult = reinterpret_cast<LRESULT>((this->*reinterpret_cast<HCURSOR (CWnd::*)()>(pEntry->pfn))());
         break;
     case AfxSig_bHELPINFO:
-        lResult = (this->*reinterpret_cast<BOOL (CWnd::*)(HELPINFO*)>(pEntry->pfn))(
-            reinterpret_cast<HELPINFO*>(lParam));
+        lResult
+            = (this->*reinterpret_cast<BOOL (CWnd::*)(HELPINFO*)>(pEntry->pfn))(reinterpret_cast<HELPINFO*>(lParam));
         break;
     case AfxSig_lwl:
-        lResult = (this->*reinterpret_cast<LRESULT (CWnd::*)(WPARAM, LPARAM)>(pEntry->pfn))(
-            wParam, lParam);
+        lResult = (this->*reinterpret_cast<LRESULT (CWnd::*)(WPARAM, LPARAM)>(pEntry->pfn))(wParam, lParam);
         break;
     default:
         return FALSE;
@@ -249,10 +246,10 @@ LRESULT CALLBACK CWnd::CbtFilterHook(int nCode, WPARAM wParam, LPARAM lParam)
         pWnd->Attach(hWnd);
     } catch (CException* e) {
         e->Delete();
-        return 1;  // no memory to track the window: refuse its creation
+        return 1; // no memory to track the window: refuse its creation
     }
-    pWnd->m_pfnSuper = reinterpret_cast<WNDPROC>(
-        ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
+    pWnd->m_pfnSuper
+        = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
     return ::CallNextHookEx(hHookCbt, nCode, wParam, lParam);
 }
 

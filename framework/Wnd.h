@@ -59,7 +59,7 @@ protected:
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
-    virtual void PostNcDestroy() {}
+    virtual void PostNcDestroy() { }
 
     // Hands the message being handled, unchanged, to the window's original procedure.
     LRESULT Default();
