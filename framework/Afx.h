@@ -1,8 +1,9 @@
 // The framework's classes, for the program's own code to include.
 #pragma once
 
-#include <commctrl.h>
 #include <windows.h>
+// The common controls' header needs the Windows types declared first.
+#include <commctrl.h>
 
 #include "Dialog.h"
 #include "Exceptions.h"
