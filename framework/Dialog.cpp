@@ -93,10 +93,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPA
         return pDialog->OnInitDialog();
     } catch (CException* e) {
         MSG msg { hWnd, message, wParam, lParam, 0, {} };
-        CWinApp* pApp = AfxGetApp();
-        LRESULT lResult = pApp != nullptr ? pApp->ProcessWndProcException(e, &msg) : 0;
-        e->Delete();
-        return lResult;
+        return AfxProcessWndProcException(e, &msg);
     }
 }
 

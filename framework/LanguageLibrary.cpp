@@ -45,12 +45,8 @@ HINSTANCE LoadLibraryForLocale(LPCWSTR pszPathWithoutExtension, LCID locale)
 HINSTANCE CWinApp::LoadAppLangResourceDLL() const
 {
     wchar_t szPath[MAX_PATH];
-    DWORD nLength = ::GetModuleFileNameW(m_hInstance, szPath, MAX_PATH);
-    if (nLength == 0 || nLength >= MAX_PATH)
+    if (GetExecutablePathStem(szPath) == nullptr)
         return nullptr;
-    wchar_t* pszFileName = wcsrchr(szPath, L'\\');
-    if (wchar_t* pszExtension = wcsrchr(pszFileName != nullptr ? pszFileName : szPath, L'.'))
-        *pszExtension = L'\0';
 
     LCID locales[5];
     int nLocales = GetLocalesToTry(locales);

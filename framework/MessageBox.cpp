@@ -49,6 +49,14 @@ int AfxMessageBox(LPCWSTR lpszText, UINT nType, UINT nIDHelp)
     return ::MessageBoxW(nullptr, lpszText, nullptr, WithDefaultIcon(nType));
 }
 
+LRESULT AfxProcessWndProcException(CException* e, const MSG* pMsg)
+{
+    CWinApp* pApp = AfxGetApp();
+    LRESULT lResult = pApp != nullptr ? pApp->ProcessWndProcException(e, pMsg) : 0;
+    e->Delete();
+    return lResult;
+}
+
 int CWinApp::DoMessageBox(LPCWSTR lpszPrompt, UINT nType, UINT nIDPrompt)
 {
     DWORD dwOldPromptContext = m_dwPromptContext;

@@ -30,32 +30,30 @@ CWinApp::~CWinApp()
         afxCurrentWinApp = nullptr;
 }
 
+wchar_t* CWinApp::GetExecutablePathStem(wchar_t (&szPath)[MAX_PATH]) const
+{
+    DWORD nLength = ::GetModuleFileNameW(m_hInstance, szPath, MAX_PATH);
+    if (nLength == 0 || nLength >= MAX_PATH)
+        return nullptr;
+    wchar_t* pszFileName = wcsrchr(szPath, L'\\');
+    pszFileName = pszFileName != nullptr ? pszFileName + 1 : szPath;
+    if (wchar_t* pszExtension = wcsrchr(pszFileName, L'.'))
+        *pszExtension = L'\0';
+    return pszFileName;
+}
+
 BOOL CWinApp::SetCurrentHandles()
 {
     wchar_t szPath[MAX_PATH];
-    DWORD nLength = ::GetModuleFileNameW(m_hInstance, szPath, MAX_PATH);
-    if (nLength == 0 || nLength >= MAX_PATH)
+    wchar_t* pszFileName = GetExecutablePathStem(szPath);
+    if (pszFileName == nullptr)
         return FALSE;
 
-    wchar_t* pszFileName = wcsrchr(szPath, L'\\');
-    pszFileName = pszFileName != nullptr ? pszFileName + 1 : szPath;
-    wchar_t* pszExtension = wcsrchr(pszFileName, L'.');
-    if (pszExtension == nullptr)
-        pszExtension = szPath + nLength;
-
-    wchar_t chExtension = *pszExtension;
-    *pszExtension = L'\0';
     m_strExeName = pszFileName;
-    CString strHelpFilePath;
-    strHelpFilePath.Format(L"%s.HLP", szPath);
-    m_strHelpFilePath = strHelpFilePath;
-    *pszExtension = chExtension;
-
+    m_strHelpFilePath.Format(L"%s.HLP", szPath);
     if (m_strAppName.IsEmpty() && !m_strAppName.LoadString(AfxGetResourceHandle(), AFX_IDS_APP_TITLE))
         m_strAppName = m_strExeName;
-    CString strProfileName;
-    strProfileName.Format(L"%s.INI", static_cast<LPCWSTR>(m_strExeName));
-    m_strProfileName = strProfileName;
+    m_strProfileName.Format(L"%s.INI", static_cast<LPCWSTR>(m_strExeName));
     return TRUE;
 }
 

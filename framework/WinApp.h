@@ -7,6 +7,10 @@
 
 class CException;
 
+// Has the application report an exception that left a message handler, then releases it;
+// returns the message's result.
+LRESULT AfxProcessWndProcException(CException* e, const MSG* pMsg);
+
 class CWinApp : public CWinThread {
 public:
     explicit CWinApp(LPCWSTR lpszAppName = nullptr);
@@ -43,6 +47,9 @@ public:
 
 protected:
     HINSTANCE LoadAppLangResourceDLL() const;
+    // The executable's full path with its extension cut off, and where its file name starts;
+    // null when the path does not fit.
+    wchar_t* GetExecutablePathStem(wchar_t (&szPath)[MAX_PATH]) const;
 
     HINSTANCE m_hLangResourceDLL = nullptr;
     // The help context of the framework message box that is open, else 0.

@@ -123,9 +123,7 @@ LRESULT CALLBACK CWnd::AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM
     try {
         lResult = pWnd->WindowProc(message, wParam, lParam);
     } catch (CException* e) {
-        CWinApp* pApp = AfxGetApp();
-        lResult = pApp != nullptr ? pApp->ProcessWndProcException(e, &lastSentMessage) : 0;
-        e->Delete();
+        lResult = AfxProcessWndProcException(e, &lastSentMessage);
     }
     lastSentMessage = previous;
     return lResult;
@@ -258,14 +256,16 @@ int CWnd::RunModalLoop(BOOL bShowOnIdle)
     CWinThread* pThread = AfxGetThread();
     MSG& msg = pThread->m_msgCur;
     BOOL bShowIdle = bShowOnIdle && !(GetStyle() & WS_VISIBLE);
+    auto showNow = [&] {
+        ::ShowWindow(m_hWnd, SW_SHOWNORMAL);
+        ::UpdateWindow(m_hWnd);
+        bShowIdle = FALSE;
+    };
 
     while (ContinueModal()) {
         // A dialog created hidden is shown once its queue first runs dry.
-        if (bShowIdle && !::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-            ::ShowWindow(m_hWnd, SW_SHOWNORMAL);
-            ::UpdateWindow(m_hWnd);
-            bShowIdle = FALSE;
-        }
+        if (bShowIdle && !::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE))
+            showNow();
         BOOL bRet = ::GetMessageW(&msg, nullptr, 0, 0);
         if (bRet == 0) {
             // WM_QUIT belongs to an outer loop: hand it on and leave this one.
@@ -275,11 +275,8 @@ int CWnd::RunModalLoop(BOOL bShowOnIdle)
         }
         if (bRet == -1)
             continue;
-        if (bShowIdle && (msg.message == WM_SYSTIMER || msg.message == WM_SYSKEYDOWN)) {
-            ::ShowWindow(m_hWnd, SW_SHOWNORMAL);
-            ::UpdateWindow(m_hWnd);
-            bShowIdle = FALSE;
-        }
+        if (bShowIdle && (msg.message == WM_SYSTIMER || msg.message == WM_SYSKEYDOWN))
+            showNow();
         if (!pThread->PreTranslateMessage(&msg)) {
             ::TranslateMessage(&msg);
             ::DispatchMessageW(&msg);
