@@ -9,25 +9,25 @@ class CCmdTarget;
 typedef void (CCmdTarget::*AFX_PMSG)();
 
 enum AfxSig : UINT_PTR {
-    AfxSig_end = 0,     // the entry that ends a table
-    AfxSig_vv,          // void ()
-    AfxSig_vwl,         // void (UINT, LPARAM)
-    AfxSig_hv,          // HCURSOR ()
-    AfxSig_bHELPINFO,   // BOOL (HELPINFO*)
-    AfxSig_lwl,         // LRESULT (WPARAM, LPARAM)
+    AfxSig_end = 0, // the entry that ends a table
+    AfxSig_vv, // void ()
+    AfxSig_vwl, // void (UINT, LPARAM)
+    AfxSig_hv, // HCURSOR ()
+    AfxSig_bHELPINFO, // BOOL (HELPINFO*)
+    AfxSig_lwl, // LRESULT (WPARAM, LPARAM)
 };
 
 struct AFX_MSGMAP_ENTRY {
-    UINT nMessage;   // the window message
-    UINT nCode;      // notification code for WM_COMMAND, else 0
-    UINT nID;        // first control id for WM_COMMAND, else 0
-    UINT nLastID;    // last control id of the range
-    UINT_PTR nSig;   // an AfxSig value
+    UINT nMessage; // the window message
+    UINT nCode; // notification code for WM_COMMAND, else 0
+    UINT nID; // first control id for WM_COMMAND, else 0
+    UINT nLastID; // last control id of the range
+    UINT_PTR nSig; // an AfxSig value
     AFX_PMSG pfn;
 };
 
 struct AFX_MSGMAP {
-    const AFX_MSGMAP* (PASCAL* pfnGetBaseMap)();   // null for the root map
+    const AFX_MSGMAP*(PASCAL* pfnGetBaseMap)(); // null for the root map
     const AFX_MSGMAP_ENTRY* lpEntries;
 };
 
@@ -39,6 +39,8 @@ struct AFX_MSGMAP {
 #define HID_BASE_RESOURCE 0x00020000UL
 #define HID_BASE_PROMPT 0x00030000UL
 
+// The map macros open and close one table between them, a shape the formatter cannot follow.
+// clang-format off
 #define DECLARE_MESSAGE_MAP()                                  \
 protected:                                                     \
     static const AFX_MSGMAP* PASCAL GetThisMessageMap();       \
@@ -87,3 +89,4 @@ protected:                                                     \
 
 #define ON_WM_NCDESTROY() \
     { WM_NCDESTROY, 0, 0, 0, AfxSig_vv, AFX_MSG_HANDLER(void (CWnd::*)(), &ThisClass::OnNcDestroy) },
+// clang-format on

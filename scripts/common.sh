@@ -8,7 +8,7 @@ BUILD_DIR=${UNINSTALLPELLIMOR_BUILD_DIR:-$PROJECT_DIR/build}
 PACKAGES=(
     cmake ninja-build python3 python3-pefile
     g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
-    googletest wine wine64 fonts-wine xvfb xdotool x11-utils imagemagick
+    googletest wine wine64 fonts-wine xvfb xdotool x11-utils imagemagick clang-format
 )
 
 install_packages() {
@@ -24,6 +24,19 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# Every C++ file of the project must read as the project's .clang-format writes it.
+check_format() {
+    local files=() differing
+    mapfile -t files < <(find "$PROJECT_DIR" \( -path "$PROJECT_DIR/.git" -o -path "$PROJECT_DIR/build*" \) -prune \
+        -o \( -name '*.cpp' -o -name '*.h' \) -print | sort)
+    differing=$(clang-format --dry-run --Werror "${files[@]}" 2>&1 | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error.*/\1/p' | sort -u)
+    [ -z "$differing" ] && return 0
+    echo "These files differ from the project's .clang-format:" >&2
+    echo "$differing" | sed "s|^$PROJECT_DIR/|  |" >&2
+    echo "Fix with: clang-format -i FILE... (run from the project folder; clang-format reads .clang-format there)" >&2
+    return 1
+}
+
 # Both builds: i686 is the product, x86_64 the same sources with the tests, run under wine64.
 # Target names, when given, build only those targets of each build.
 build_all() {
@@ -37,24 +50,25 @@ build_all() {
     done
 }
 
-# Starts an Xvfb on the first free display and exports DISPLAY; XVFB_PID names it.
+# Starts an Xvfb on a free display and exports DISPLAY; XVFB_PID names it. Xvfb picks the number
+# itself and writes it once it accepts connections, so two runs on one machine never share one.
 start_xvfb() {
-    local number=90
-    while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
-        number=$((number + 1))
-    done
-    Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    local number_file number tries=0
+    number_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
     XVFB_PID=$!
-    export DISPLAY=":$number"
-    local tries=0
-    until xdpyinfo >/dev/null 2>&1; do
+    # The number arrives as one line; read fails until its newline is there.
+    until read -r number <"$number_file"; do
         tries=$((tries + 1))
         if [ $tries -gt 100 ] || ! kill -0 "$XVFB_PID" 2>/dev/null; then
-            echo "Xvfb did not start on $DISPLAY" >&2
+            echo "Xvfb did not start" >&2
+            rm -f "$number_file"
             return 1
         fi
         sleep 0.1
     done
+    rm -f "$number_file"
+    export DISPLAY=":$number"
 }
 
 stop_xvfb() {

@@ -21,7 +21,7 @@ void WriteRequest(const std::wstring& path, HWND hWnd, const std::wstring& iconM
 {
     if (FILE* request = _wfopen(path.c_str(), L"w")) {
         std::fwprintf(request, L"%llu\n%ls\n", static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(hWnd)),
-                      iconModule.c_str());
+            iconModule.c_str());
         std::fclose(request);
     }
 }
@@ -70,7 +70,7 @@ std::optional<ProbeReport> ReadReport(const std::wstring& path)
     return report;
 }
 
-}  // namespace
+} // namespace
 
 std::string ProbeReport::Get(const std::string& key) const
 {

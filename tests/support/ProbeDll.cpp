@@ -1,8 +1,8 @@
 // The probe library. Loaded into the program under test, it reads the request the test left for
 // this process, reports on the window it names from a thread of its own, and unloads itself.
-#include <windows.h>
 #include <commctrl.h>
 #include <shlwapi.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <string>
@@ -17,7 +17,8 @@ std::wstring TempFile(const wchar_t* kind)
 {
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
-    return std::wstring(temp) + L"uninstallpellimor-probe-" + kind + L"-" + std::to_wstring(GetCurrentProcessId()) + L".txt";
+    return std::wstring(temp) + L"uninstallpellimor-probe-" + kind + L"-" + std::to_wstring(GetCurrentProcessId())
+        + L".txt";
 }
 
 std::string Narrow(const std::wstring& text)
@@ -48,7 +49,7 @@ void ReportSystemMenu(FILE* report, HWND hWnd)
     Line(report, "sysmenu.count", std::to_string(count));
     for (int i = 0; i < count; ++i) {
         wchar_t text[256] = L"";
-        MENUITEMINFOW item{};
+        MENUITEMINFOW item {};
         item.cbSize = sizeof item;
         item.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING;
         item.dwTypeData = text;
@@ -81,14 +82,15 @@ void ReportCommonControls(FILE* report)
     wchar_t path[MAX_PATH] = L"";
     if (hComctl != nullptr)
         GetModuleFileNameW(hComctl, path, MAX_PATH);
-    DLLVERSIONINFO version{};
+    DLLVERSIONINFO version {};
     version.cbSize = sizeof version;
     auto getVersion = hComctl != nullptr
-                          ? reinterpret_cast<DLLGETVERSIONPROC>(reinterpret_cast<void*>(GetProcAddress(hComctl, "DllGetVersion")))
-                          : nullptr;
+        ? reinterpret_cast<DLLGETVERSIONPROC>(reinterpret_cast<void*>(GetProcAddress(hComctl, "DllGetVersion")))
+        : nullptr;
     if (getVersion != nullptr)
         getVersion(&version);
-    Line(report, "comctl32.version", std::to_string(version.dwMajorVersion) + "." + std::to_string(version.dwMinorVersion));
+    Line(report, "comctl32.version",
+        std::to_string(version.dwMajorVersion) + "." + std::to_string(version.dwMinorVersion));
     Line(report, "comctl32.path", Narrow(path));
 }
 
@@ -120,7 +122,7 @@ DWORD WINAPI ReportThread(LPVOID)
     FreeLibraryAndExitThread(probeModule, 0);
 }
 
-}  // namespace
+} // namespace
 
 BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD reason, LPVOID)
 {

@@ -28,7 +28,7 @@ std::wstring FolderOf(const std::wstring& path)
     return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
 }
 
-}  // namespace
+} // namespace
 
 std::wstring WindowText(HWND hWnd)
 {
@@ -45,11 +45,11 @@ ProgramRun::ProgramRun(const std::wstring& arguments, const std::wstring& execut
     std::vector<wchar_t> buffer(commandLine.begin(), commandLine.end());
     buffer.push_back(L'\0');
     std::wstring folder = FolderOf(executable);
-    STARTUPINFOW startup{};
+    STARTUPINFOW startup {};
     startup.cb = sizeof startup;
     if (!CreateProcessW(executable.c_str(), buffer.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.empty() ? nullptr : folder.c_str(), &startup, &m_process))
-        m_process = PROCESS_INFORMATION{};
+            folder.empty() ? nullptr : folder.c_str(), &startup, &m_process))
+        m_process = PROCESS_INFORMATION {};
 }
 
 ProgramRun::~ProgramRun()
@@ -66,7 +66,7 @@ ProgramRun::~ProgramRun()
 
 HWND ProgramRun::FindWindow(const std::wstring& caption) const
 {
-    WindowSearch search{m_process.dwProcessId, &caption, nullptr};
+    WindowSearch search { m_process.dwProcessId, &caption, nullptr };
     EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }

@@ -33,7 +33,7 @@ public:
     bool IsRunning() const { return !WaitForExit(0).has_value(); }
 
 private:
-    PROCESS_INFORMATION m_process{};
+    PROCESS_INFORMATION m_process {};
 };
 
 // The text of a window, read from outside its process.

@@ -31,28 +31,28 @@ void DeleteTree32(HKEY root, const std::wstring& keyPath)
     RegDeleteKeyExW(root, keyPath.c_str(), KEY_WOW64_32KEY, 0);
 }
 
-}  // namespace registry
+} // namespace registry
 
 ScopedRegistry::~ScopedRegistry()
 {
     Clear();
 }
 
-void ScopedRegistry::SetValue(HKEY root, const std::wstring& keyPath, const std::wstring& name, DWORD type,
-                              const void* data, DWORD size)
+void ScopedRegistry::SetValue(
+    HKEY root, const std::wstring& keyPath, const std::wstring& name, DWORD type, const void* data, DWORD size)
 {
     HKEY hKey = nullptr;
-    ASSERT_EQ(RegCreateKeyExW(root, keyPath.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | KEY_WOW64_32KEY, nullptr,
-                              &hKey, nullptr),
-              ERROR_SUCCESS);
+    ASSERT_EQ(RegCreateKeyExW(
+                  root, keyPath.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | KEY_WOW64_32KEY, nullptr, &hKey, nullptr),
+        ERROR_SUCCESS);
     m_keys.emplace_back(root, keyPath);
     LONG status = RegSetValueExW(hKey, name.c_str(), 0, type, static_cast<const BYTE*>(data), size);
     RegCloseKey(hKey);
     ASSERT_EQ(status, ERROR_SUCCESS);
 }
 
-void ScopedRegistry::SetString(HKEY root, const std::wstring& keyPath, const std::wstring& name,
-                               const std::wstring& text)
+void ScopedRegistry::SetString(
+    HKEY root, const std::wstring& keyPath, const std::wstring& name, const std::wstring& text)
 {
     SetValue(root, keyPath, name, REG_SZ, text.c_str(), static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
 }
@@ -65,7 +65,8 @@ void ScopedRegistry::Clear()
     // Once HKCU\Software\Wow6432Node exists, Wine redirects HKCU\Software for 32-bit programs,
     // which Windows never does: a test that made it must not leave it behind.
     HKEY hSoftware = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Software", 0, KEY_ALL_ACCESS | KEY_WOW64_64KEY, &hSoftware) == ERROR_SUCCESS) {
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Software", 0, KEY_ALL_ACCESS | KEY_WOW64_64KEY, &hSoftware)
+        == ERROR_SUCCESS) {
         RegDeleteTreeW(hSoftware, L"Wow6432Node");
         RegDeleteKeyExW(hSoftware, L"Wow6432Node", KEY_WOW64_64KEY, 0);
         RegCloseKey(hSoftware);

@@ -16,7 +16,7 @@ bool KeyExists32(HKEY root, const std::wstring& keyPath);
 // Deletes the key and everything below it in the 32-bit view; no error when it is not there.
 void DeleteTree32(HKEY root, const std::wstring& keyPath);
 
-}  // namespace registry
+} // namespace registry
 
 class ScopedRegistry {
 public:
@@ -26,8 +26,8 @@ public:
     ScopedRegistry& operator=(const ScopedRegistry&) = delete;
 
     // Writes raw data of any type; the key is created in the 32-bit view.
-    void SetValue(HKEY root, const std::wstring& keyPath, const std::wstring& name, DWORD type,
-                  const void* data, DWORD size);
+    void SetValue(
+        HKEY root, const std::wstring& keyPath, const std::wstring& name, DWORD type, const void* data, DWORD size);
     // Writes a REG_SZ value with its terminating NUL.
     void SetString(HKEY root, const std::wstring& keyPath, const std::wstring& name, const std::wstring& text);
     // Deletes everything written so far.

@@ -29,9 +29,9 @@ std::wstring NewScratchFolder(const std::wstring& name)
     GetTempPathW(MAX_PATH, temp);
     static unsigned counter = 0;
     std::wstring folder = std::wstring(temp) + L"uptest-" + std::to_wstring(GetCurrentProcessId()) + L"-"
-                          + std::to_wstring(++counter) + L"-" + name;
+        + std::to_wstring(++counter) + L"-" + name;
     CreateDirectoryW(folder.c_str(), nullptr);
     return folder;
 }
 
-}  // namespace testpaths
+} // namespace testpaths

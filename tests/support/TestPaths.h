@@ -14,4 +14,4 @@ std::wstring FromUnix(const std::string& unixPath);
 // A new empty folder under the prefix's temporary folder, removed by nobody: the prefix is fresh.
 std::wstring NewScratchFolder(const std::wstring& name);
 
-}  // namespace testpaths
+} // namespace testpaths

@@ -10,20 +10,21 @@ namespace xinput {
 
 namespace {
 
-constexpr DWORD XDOTOOL_TIMEOUT_MS = 15000;
+    constexpr DWORD XDOTOOL_TIMEOUT_MS = 15000;
 
-std::string NewMarkerPath()
-{
-    static unsigned counter = 0;
-    return "/tmp/uninstallpellimor-xinput-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter);
-}
+    std::string NewMarkerPath()
+    {
+        static unsigned counter = 0;
+        return "/tmp/uninstallpellimor-xinput-" + std::to_string(GetCurrentProcessId()) + "-"
+            + std::to_string(++counter);
+    }
 
-std::wstring Widen(const std::string& text)
-{
-    return std::wstring(text.begin(), text.end());
-}
+    std::wstring Widen(const std::string& text)
+    {
+        return std::wstring(text.begin(), text.end());
+    }
 
-}  // namespace
+} // namespace
 
 void Xdotool(const std::string& arguments)
 {
@@ -31,10 +32,11 @@ void Xdotool(const std::string& arguments)
     std::wstring commandLine = L"/bin/sh -c \"xdotool " + Widen(arguments) + L"; touch " + Widen(marker) + L"\"";
     std::vector<wchar_t> buffer(commandLine.begin(), commandLine.end());
     buffer.push_back(L'\0');
-    STARTUPINFOW startup{};
+    STARTUPINFOW startup {};
     startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    PROCESS_INFORMATION process {};
+    ASSERT_TRUE(
+        CreateProcessW(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         << "cannot start xdotool " << arguments;
     if (process.hThread != nullptr)
         CloseHandle(process.hThread);
@@ -99,4 +101,4 @@ bool ClickNonClientPart(HWND hWnd, LRESULT hitCode)
     return false;
 }
 
-}  // namespace xinput
+} // namespace xinput

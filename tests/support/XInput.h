@@ -20,4 +20,4 @@ void ClickWindow(HWND hWnd);
 // (HTSYSMENU, HTCLOSE); false when it names none. Wine's virtual desktop draws the frame itself.
 bool ClickNonClientPart(HWND hWnd, LRESULT hitCode);
 
-}  // namespace xinput
+} // namespace xinput
