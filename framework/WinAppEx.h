@@ -13,5 +13,7 @@ public:
     }
 
 protected:
+    // Stored as the framework stores it; nothing in this program loads such layouts, so nothing
+    // reads it.
     BOOL m_bResourceSmartUpdate;
 };
