@@ -1,5 +1,7 @@
 // The process entry: the framework's start-up, the application's InitInstance, and the exit
 // processing whose result is the process's exit code.
+#include <exception>
+
 #include "ModuleState.h"
 #include "WinApp.h"
 #include "Wnd.h"
@@ -45,5 +47,13 @@ int AfxWinMain(HINSTANCE hInstance, LPWSTR lpCmdLine, int nCmdShow)
 
 extern "C" int WINAPI wWinMain(HINSTANCE hInstance, HINSTANCE, LPWSTR lpCmdLine, int nCmdShow)
 {
-    return AfxWinMain(hInstance, lpCmdLine, nCmdShow);
+    // Neither the program nor the framework's entry handles an exception that leaves
+    // InitInstance. It is caught here, at the runtime's edge, only so that the stack unwinds and
+    // the objects on it, the main dialog among them, are destroyed, which an exception that no
+    // catch takes does not do; the run then ends as any uncaught exception ends it.
+    try {
+        return AfxWinMain(hInstance, lpCmdLine, nCmdShow);
+    } catch (...) {
+        std::terminate();
+    }
 }
