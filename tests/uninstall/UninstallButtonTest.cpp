@@ -174,9 +174,10 @@ TEST_P(UninstallButtonPressTest, StartsEachRegisteredCommandOnceInLookupOrderAnd
     for (Command command : buttonCase.started)
         expected.push_back(CommandLine(command));
     // The long command must pass what a fixed buffer of 256 characters could hold.
-    for (Command command : buttonCase.started)
+    for (Command command : buttonCase.started) {
         if (command == Command::Long)
             ASSERT_EQ(CommandLine(command).size(), LONG_COMMAND_LENGTH);
+    }
 
     ProgramRun run;
     HWND hDialog = run.WaitForMainWindow();
