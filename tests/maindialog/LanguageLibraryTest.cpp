@@ -1,8 +1,8 @@
 // A language resource library beside the program, named after it with the abbreviation of the
 // first language it tries or with "LOC", supplies the dialog, the About entry's text and the icon;
-// the first language's library comes before the "LOC" one; without the dialog's template the
-// program ends at once, without its string only the About entry goes, without its icon the window
-// has no icon of its own.
+// the first language's library comes before the "LOC" one and is released by the exit processing;
+// without the dialog's template the program ends at once, without its string only the About entry
+// goes, without its icon the window has no icon of its own.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -47,6 +47,19 @@ struct Library {
     std::string unixPath;
     std::wstring fileName;
 };
+
+// The text of a small file, or "" when it cannot be read.
+std::string FileText(const std::wstring& path)
+{
+    HANDLE hFile = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (hFile == INVALID_HANDLE_VALUE)
+        return "";
+    char text[64];
+    DWORD read = 0;
+    BOOL ok = ReadFile(hFile, text, sizeof(text), &read, nullptr);
+    CloseHandle(hFile);
+    return ok ? std::string(text, read) : "";
+}
 
 BOOL CALLBACK NoteVisibleWindow(HWND hWnd, LPARAM lParam)
 {
@@ -161,6 +174,22 @@ TEST_F(LanguageLibrary, TheFirstLanguagesLibraryComesBeforeTheLocOne)
 
     ASSERT_FALSE(both.systemMenu.empty());
     EXPECT_EQ(both.systemMenu.back(), (MenuItem { "string", "16", "&About (language library)..." }));
+}
+
+// The library notes beside itself whether FreeLibrary unloaded it or the end of the process did.
+TEST_F(LanguageLibrary, IsReleasedByTheExitProcessing)
+{
+    ScratchInstall install(L"langdll-unload");
+    ASSERT_TRUE(install.Ready());
+    ASSERT_TRUE(install.AddLanguageLibrary(testpaths::FromUnix(LANGDLL_UNLOAD_NOTE_PATH), FirstLibraryName()));
+    ProgramRun run(L"", install.Executable());
+    ASSERT_NE(run.WaitForWindow(L"Uninstall Pellimor (language library)"), nullptr);
+
+    xinput::PressKeys("Escape");
+    ASSERT_TRUE(run.WaitForExit().has_value()) << "the program did not end";
+
+    std::wstring folder = install.Executable().substr(0, install.Executable().find_last_of(L'\\'));
+    EXPECT_EQ(FileText(folder + L"\\" + FirstLibraryName() + L".unload"), "FreeLibrary");
 }
 
 TEST_F(LanguageLibrary, WithoutTheIconLeavesTheWindowWithoutIconsAndTheDialogWorking)
