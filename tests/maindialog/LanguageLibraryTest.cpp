@@ -23,23 +23,43 @@ struct LibraryRun {
     std::string bigIcon, smallIcon, libraryIcon, programIcon;
 };
 
-// The names that the program looks for first, for the user UI languages that the test knows.
-const std::pair<LANGID, const wchar_t*> FIRST_LIBRARY_NAMES[] = {
-    { MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), L"UninstallPellimorENU.dll" },
-    { MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_UK), L"UninstallPellimorENG.dll" },
-    { MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN), L"UninstallPellimorDEU.dll" },
-    { MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH), L"UninstallPellimorFRA.dll" },
+// The names that the program looks for first and second, for the user UI languages that the test
+// knows; the second is null where the primary language's default locale is the first one again.
+struct LibraryNames {
+    LANGID language;
+    const wchar_t* first;
+    const wchar_t* second;
+};
+const LibraryNames LIBRARY_NAMES[] = {
+    { MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), L"UninstallPellimorENU.dll", nullptr },
+    { MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_UK), L"UninstallPellimorENG.dll", L"UninstallPellimorENU.dll" },
+    { MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN), L"UninstallPellimorDEU.dll", nullptr },
+    { MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN_AUSTRIAN), L"UninstallPellimorDEA.dll", L"UninstallPellimorDEU.dll" },
+    { MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH), L"UninstallPellimorFRA.dll", nullptr },
 };
 // The name that the program looks for last, for the system default locale.
 const wchar_t LOC_LIBRARY_NAME[] = L"UninstallPellimorLOC.dll";
 
+const LibraryNames* NamesForUserLanguage()
+{
+    for (const LibraryNames& names : LIBRARY_NAMES)
+        if (names.language == GetUserDefaultUILanguage())
+            return &names;
+    return nullptr;
+}
+
 // The first name for Wine's user UI language, or "" when the test does not know it.
 std::wstring FirstLibraryName()
 {
-    for (const auto& [language, name] : FIRST_LIBRARY_NAMES)
-        if (language == GetUserDefaultUILanguage())
-            return name;
-    return L"";
+    const LibraryNames* names = NamesForUserLanguage();
+    return names != nullptr ? names->first : L"";
+}
+
+// The second name for Wine's user UI language, or "" when there is none of its own.
+std::wstring SecondLibraryName()
+{
+    const LibraryNames* names = NamesForUserLanguage();
+    return names != nullptr && names->second != nullptr ? names->second : L"";
 }
 
 // A library to install, under the file name it gets beside the program.
@@ -172,6 +192,22 @@ TEST_F(LanguageLibrary, TheFirstLanguagesLibraryComesBeforeTheLocOne)
     ASSERT_NO_FATAL_FAILURE(RunWith(
         { { LANGDLL_FULL_PATH, FirstLibraryName() }, { LANGDLL_NO_ABOUT_STRING_PATH, LOC_LIBRARY_NAME } }, both));
 
+    ASSERT_FALSE(both.systemMenu.empty());
+    EXPECT_EQ(both.systemMenu.back(), (MenuItem { "string", "16", "&About (language library)..." }));
+}
+
+// The library without the About string is the "LOC" one again. Wine's UI languages follow the
+// locale that it is started in; the run maindialog_second_locale starts it in one with a second name.
+TEST_F(LanguageLibrary, TheSecondLocalesLibraryComesBeforeTheLocOne)
+{
+    if (SecondLibraryName().empty())
+        GTEST_SKIP() << "the user UI language 0x" << std::hex << GetUserDefaultUILanguage()
+                     << " is its primary language's default locale: it has no second name";
+    LibraryRun both;
+    ASSERT_NO_FATAL_FAILURE(RunWith(
+        { { LANGDLL_FULL_PATH, SecondLibraryName() }, { LANGDLL_NO_ABOUT_STRING_PATH, LOC_LIBRARY_NAME } }, both));
+
+    EXPECT_EQ(both.dialog.caption, L"Uninstall Pellimor (language library)");
     ASSERT_FALSE(both.systemMenu.empty());
     EXPECT_EQ(both.systemMenu.back(), (MenuItem { "string", "16", "&About (language library)..." }));
 }
