@@ -1,8 +1,9 @@
-// The drag icon of a main dialog whose resource module has no icon: the null handle it stored,
-// on every query, minimised or not.
+// A main dialog whose resource module has no icon: its drag icon is the null handle it stored, on
+// every query, minimised or not, and its minimised paint still erases and draws that null icon.
 #include <gtest/gtest.h>
 
 #include "InProcessDialog.h"
+#include "PaintRecorder.h"
 #include "UninstallPellimorDlg.h"
 
 namespace {
@@ -48,6 +49,23 @@ TEST_F(MainDialogWithoutIcon, AnswersTheDragQueryWithNullEveryTime)
         ASSERT_TRUE(IsIconic(hWnd));
         EXPECT_EQ(QueryDragIcon(hWnd), nullptr);
         EXPECT_EQ(QueryDragIcon(hWnd), nullptr);
+    });
+}
+
+TEST_F(MainDialogWithoutIcon, MinimisedPaintStillErasesAndDrawsTheNullIcon)
+{
+    RunWhileOpen(dialog, [](HWND hWnd) {
+        ShowWindow(hWnd, SW_MINIMIZE);
+        UpdateWindow(hWnd);
+        ASSERT_TRUE(IsIconic(hWnd));
+        PaintRecorder recorder(hWnd);
+        ASSERT_TRUE(recorder.Installed());
+
+        InvalidateRect(hWnd, nullptr, TRUE);
+        EXPECT_EQ(SendMessageW(hWnd, WM_PAINT, 0, 0), 0);
+
+        ASSERT_EQ(recorder.Sequence(), "BeginPaint EraseIconBackground DrawIcon EndPaint");
+        EXPECT_EQ(recorder.Calls()[2].hIcon, nullptr);
     });
 }
 

@@ -41,6 +41,9 @@ TEST_F(MainDialogPaint, MinimisedErasesTheIconBackgroundThenDrawsTheIconCentredI
         ASSERT_TRUE(IsIconic(hWnd));
         PaintRecorder recorder(hWnd);
         ASSERT_TRUE(recorder.Installed());
+        // A tall icon in a wide client away from the origin: swapping width and height, or adding
+        // the client's corner, moves the icon. Centred: ((100 - 32 + 1) / 2, (60 - 48 + 1) / 2).
+        recorder.AnswerSizes(SIZE { 32, 48 }, RECT { 10, 20, 110, 80 });
 
         EXPECT_EQ(PaintWholeWindow(hWnd), 0);
 
@@ -52,12 +55,8 @@ TEST_F(MainDialogPaint, MinimisedErasesTheIconBackgroundThenDrawsTheIconCentredI
         EXPECT_EQ(calls[2].hdc, hdc);
         EXPECT_EQ(calls[3].hdc, hdc);
 
-        RECT client;
-        GetClientRect(hWnd, &client);
-        POINT centred
-            = CUninstallPellimorDlg::IconPosition(client, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
-        EXPECT_EQ(calls[2].at.x, centred.x);
-        EXPECT_EQ(calls[2].at.y, centred.y);
+        EXPECT_EQ(calls[2].at.x, 34);
+        EXPECT_EQ(calls[2].at.y, 6);
         HICON hWindowIcon = reinterpret_cast<HICON>(SendMessageW(hWnd, WM_GETICON, ICON_BIG, 0));
         EXPECT_NE(hWindowIcon, nullptr);
         EXPECT_EQ(calls[2].hIcon, hWindowIcon);

@@ -1,5 +1,5 @@
-// The recorder's hooks: each notes the call and, but for a refused paint and a message box,
-// passes it on to Windows.
+// The recorder's hooks: each notes the call and, but for a refused paint, a message box and the
+// sizes it was told to answer, passes it on to Windows.
 #include "PaintRecorder.h"
 
 namespace {
@@ -39,6 +39,10 @@ PaintRecorder::PaintRecorder(HWND hWnd)
           std::make_unique<ScopedImportHook>("user32.dll", "ValidateRect", reinterpret_cast<void*>(&OnValidateRect)))
     , m_messageBox(
           std::make_unique<ScopedImportHook>("user32.dll", "MessageBoxW", reinterpret_cast<void*>(&OnMessageBox)))
+    , m_getSystemMetrics(std::make_unique<ScopedImportHook>(
+          "user32.dll", "GetSystemMetrics", reinterpret_cast<void*>(&OnGetSystemMetrics)))
+    , m_getClientRect(
+          std::make_unique<ScopedImportHook>("user32.dll", "GetClientRect", reinterpret_cast<void*>(&OnGetClientRect)))
     , m_hSentMessageHook(SetWindowsHookExW(WH_CALLWNDPROC, &OnSentMessage, nullptr, GetCurrentThreadId()))
 {
     activeRecorder = this;
@@ -54,7 +58,8 @@ PaintRecorder::~PaintRecorder()
 bool PaintRecorder::Installed() const
 {
     return m_beginPaint->Installed() && m_endPaint->Installed() && m_drawIcon->Installed()
-        && m_validateRect->Installed() && m_messageBox->Installed() && m_hSentMessageHook != nullptr;
+        && m_validateRect->Installed() && m_messageBox->Installed() && m_getSystemMetrics->Installed()
+        && m_getClientRect->Installed() && m_hSentMessageHook != nullptr;
 }
 
 std::string PaintRecorder::Sequence() const
@@ -115,4 +120,24 @@ LRESULT CALLBACK PaintRecorder::OnSentMessage(int nCode, WPARAM wParam, LPARAM l
         self->m_calls.push_back(
             { PaintCall::EraseIconBackground, reinterpret_cast<HDC>(message->wParam), {}, nullptr });
     return CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+
+int WINAPI PaintRecorder::OnGetSystemMetrics(int index)
+{
+    PaintRecorder& self = *activeRecorder;
+    if (self.m_iconSize && index == SM_CXICON)
+        return self.m_iconSize->cx;
+    if (self.m_iconSize && index == SM_CYICON)
+        return self.m_iconSize->cy;
+    return reinterpret_cast<decltype(&::GetSystemMetrics)>(self.m_getSystemMetrics->Original())(index);
+}
+
+BOOL WINAPI PaintRecorder::OnGetClientRect(HWND hWnd, RECT* pRect)
+{
+    PaintRecorder& self = *activeRecorder;
+    if (self.m_clientRect && hWnd == self.m_hWnd) {
+        *pRect = *self.m_clientRect;
+        return TRUE;
+    }
+    return reinterpret_cast<decltype(&::GetClientRect)>(self.m_getClientRect->Original())(hWnd, pRect);
 }

@@ -73,7 +73,8 @@ class VersionBlockTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.pe = product_file.open_executable()
-        cls.root = decode_version_block(product_file.resource_data(cls.pe, RT_VERSION, 1))
+        cls.data = product_file.resource_data(cls.pe, RT_VERSION, 1)
+        cls.root = decode_version_block(cls.data)
 
     def test_is_the_only_version_block(self):
         self.assertEqual(product_file.resources_of_kind(self.pe, RT_VERSION), [(RT_VERSION, 1, LANG_ENGLISH_US)])
@@ -87,6 +88,16 @@ class VersionBlockTest(unittest.TestCase):
     def test_root_holds_one_string_file_info_then_one_var_file_info(self):
         self.assertEqual([child.key for child in self.root.children], ["StringFileInfo", "VarFileInfo"])
 
+    def test_nothing_follows_the_root(self):
+        self.assertEqual(self.root.length, len(self.data))
+
+    def test_containers_are_text_nodes_without_a_value(self):
+        # The resource compiler's standard form: type 1, as for the strings they hold, and no value.
+        string_file_info, var_file_info = self.root.children
+        for container in (string_file_info, string_file_info.children[0], var_file_info):
+            with self.subTest(key=container.key):
+                self.assertEqual((container.value_type, container.value_length), (TEXT, 0))
+
     def test_one_string_table_with_these_strings_in_order(self):
         tables = self.root.children[0].children
         self.assertEqual([table.key for table in tables], [STRING_TABLE_KEY])
@@ -94,10 +105,13 @@ class VersionBlockTest(unittest.TestCase):
         self.assertEqual([(entry.key, entry.text()) for entry in entries], STRINGS)
 
     def test_each_string_counts_its_terminating_nul(self):
-        for entry in self.root.children[0].children[0].children:
-            with self.subTest(key=entry.key):
+        entries = self.root.children[0].children[0].children
+        self.assertEqual(len(entries), len(STRINGS))
+        for entry, (key, text) in zip(entries, STRINGS):
+            with self.subTest(key=key):
                 self.assertEqual(entry.value_type, TEXT)
-                self.assertEqual(entry.value_length, len(entry.text()) + 1)
+                self.assertEqual(entry.value_length, len(text) + 1)
+                self.assertEqual(entry.value, (text + "\0").encode("utf-16-le"))
 
     def test_one_translation_names_us_english_and_code_page_1252(self):
         variables = self.root.children[1].children

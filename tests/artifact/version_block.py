@@ -9,6 +9,7 @@ BINARY = 0
 
 @dataclass
 class VersionNode:
+    length: int  # as stored: the node's bytes, its children included
     key: str
     value_type: int  # TEXT or BINARY
     value_length: int  # as stored: characters with the NUL for text, bytes for binary
@@ -49,4 +50,4 @@ def _decode_node(data, start, limit):
         children.append(child)
         reader.offset = child_end
         reader.align()
-    return VersionNode(key, value_type, value_length, value, children), end
+    return VersionNode(length, key, value_type, value_length, value, children), end

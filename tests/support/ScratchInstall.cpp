@@ -33,8 +33,12 @@ bool ScratchInstall::AddLanguageLibrary(const std::wstring& libraryPath)
     std::wstring abbreviation = FirstLanguageAbbreviation();
     if (abbreviation.empty())
         return false;
-    std::wstring target = m_folder + L"\\UninstallPellimor" + abbreviation + L".dll";
-    return CopyFileW(libraryPath.c_str(), target.c_str(), TRUE) != FALSE;
+    return AddLanguageLibrary(libraryPath, L"UninstallPellimor" + abbreviation + L".dll");
+}
+
+bool ScratchInstall::AddLanguageLibrary(const std::wstring& libraryPath, const std::wstring& fileName)
+{
+    return CopyFileW(libraryPath.c_str(), (m_folder + L"\\" + fileName).c_str(), TRUE) != FALSE;
 }
 
 std::set<std::wstring> ScratchInstall::Files() const

@@ -22,6 +22,8 @@ public:
     // Copies the library beside the program under the name that the program looks for first;
     // false when it cannot.
     bool AddLanguageLibrary(const std::wstring& libraryPath);
+    // Copies the library beside the program under this file name; false when it cannot.
+    bool AddLanguageLibrary(const std::wstring& libraryPath, const std::wstring& fileName);
     // The names of the files in the folder.
     std::set<std::wstring> Files() const;
 

@@ -173,6 +173,11 @@ TEST_P(UninstallButtonPressTest, StartsEachRegisteredCommandOnceInLookupOrderAnd
     std::vector<std::wstring> expected;
     for (Command command : buttonCase.started)
         expected.push_back(CommandLine(command));
+    // The long command must pass what a fixed buffer of 256 characters could hold.
+    for (Command command : buttonCase.started) {
+        if (command == Command::Long)
+            ASSERT_EQ(CommandLine(command).size(), LONG_COMMAND_LENGTH);
+    }
 
     ProgramRun run;
     HWND hDialog = run.WaitForMainWindow();
@@ -189,13 +194,8 @@ INSTANTIATE_TEST_SUITE_P(Registrations, UninstallButtonPressTest,
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
 
-TEST_F(UninstallButtonTest, TheLongCommandHasItsLength)
-{
-    EXPECT_EQ(Text(Command::Long).size(), LONG_COMMAND_LENGTH);
-}
-
-// What Wine's shell does with the two quoted commands above, asked directly as the button asks it.
-TEST_F(UninstallButtonTest, WinesShellFindsNoFileNamedAfterAQuotedPathAndSwitch)
+// A premise of the case QuotedPathAndSwitch, asked of Wine's shell directly, without the program.
+TEST_F(UninstallButtonTest, PlatformPremise_WinesShellFindsNoFileNamedAfterAQuotedPathAndSwitch)
 {
     INT_PTR result = reinterpret_cast<INT_PTR>(
         ShellExecuteW(nullptr, L"open", Text(Command::QuotedPathAndSwitch).c_str(), nullptr, nullptr, SW_HIDE));
@@ -204,7 +204,8 @@ TEST_F(UninstallButtonTest, WinesShellFindsNoFileNamedAfterAQuotedPathAndSwitch)
     EXPECT_TRUE(StartedCommandLines(0).empty());
 }
 
-TEST_F(UninstallButtonTest, WinesShellStartsAQuotedPathWithTheQuotedSwitchAsItsArguments)
+// A premise of the case QuotedPathAndQuotedSwitch, asked of Wine's shell directly, without the program.
+TEST_F(UninstallButtonTest, PlatformPremise_WinesShellStartsAQuotedPathWithTheQuotedSwitchAsItsArguments)
 {
     INT_PTR result = reinterpret_cast<INT_PTR>(
         ShellExecuteW(nullptr, L"open", Text(Command::QuotedPathAndQuotedSwitch).c_str(), nullptr, nullptr, SW_HIDE));
