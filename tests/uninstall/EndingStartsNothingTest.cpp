@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -19,12 +20,9 @@
 
 namespace {
 
-enum class Input { Keys, CloseInTheSystemMenu, CloseButton };
-
 struct EndWay {
     const char* name;
-    Input input;
-    const char* keys;
+    std::function<void(const ProgramRun& run, HWND hMain)> end;
     // The first parameter of the last message that the modal loop took: Close turns into the
     // IDCANCEL command that the dialog manager posts.
     DWORD exitCode;
@@ -35,29 +33,24 @@ void PrintTo(const EndWay& way, std::ostream* os)
     *os << way.name;
 }
 
-const EndWay END_WAYS[] = {
-    { "Escape", Input::Keys, "Escape", VK_ESCAPE },
-    { "AltF4", Input::Keys, "alt+F4", IDCANCEL },
-    { "CloseInTheSystemMenu", Input::CloseInTheSystemMenu, nullptr, IDCANCEL },
-    { "CloseButton", Input::CloseButton, nullptr, IDCANCEL },
-};
-
-void End(const EndWay& way, const ProgramRun& run, HWND hMain)
+// Close in the system menu, chosen by its access key as the entry "&Close" offers.
+void ChooseClose(const ProgramRun& run, HWND hMain)
 {
-    switch (way.input) {
-    case Input::Keys:
-        xinput::PressKeys(way.keys);
-        break;
-    case Input::CloseInTheSystemMenu:
-        // By its access key, as the entry "&Close" offers.
-        ASSERT_NE(OpenSystemMenu(run, hMain, MenuInput::Keyboard), nullptr) << "the system menu did not open";
-        xinput::PressKeys("c");
-        break;
-    case Input::CloseButton:
-        ASSERT_TRUE(xinput::ClickNonClientPart(hMain, HTCLOSE)) << "no close button in the title bar";
-        break;
-    }
+    ASSERT_NE(OpenSystemMenu(run, hMain, MenuInput::Keyboard), nullptr) << "the system menu did not open";
+    xinput::PressKeys("c");
 }
+
+void ClickCloseButton(const ProgramRun&, HWND hMain)
+{
+    ASSERT_TRUE(xinput::ClickNonClientPart(hMain, HTCLOSE)) << "no close button in the title bar";
+}
+
+const EndWay END_WAYS[] = {
+    { "Escape", [](const ProgramRun&, HWND) { xinput::PressKeys("Escape"); }, VK_ESCAPE },
+    { "AltF4", [](const ProgramRun&, HWND) { xinput::PressKeys("alt+F4"); }, IDCANCEL },
+    { "CloseInTheSystemMenu", &ChooseClose, IDCANCEL },
+    { "CloseButton", &ClickCloseButton, IDCANCEL },
+};
 
 class EndingStartsNothing : public testing::TestWithParam<std::tuple<EndWay, bool>> {
 protected:
@@ -88,7 +81,7 @@ TEST_P(EndingStartsNothing, AndEndsTheProgramAsCancelDoes)
         ASSERT_TRUE(WaitUntilGone(hAbout));
     }
 
-    End(way, run, hMain);
+    way.end(run, hMain);
 
     EXPECT_EQ(run.WaitForExit(), std::optional<DWORD>(way.exitCode));
     for (const RecorderRecord& record : m_log.RecordsOnceSettled(0))
