@@ -8,8 +8,6 @@
 #include "WindowState.h"
 #include "XInput.h"
 
-const wchar_t ABOUT_BOX_CAPTION[] = L"About UninstallPellimor";
-
 namespace {
 
 POINT CentreOf(HWND hWnd)
@@ -55,9 +53,7 @@ void MainDialogRun::SetUp()
 
 HWND MainDialogRun::OpenAboutBox(MenuInput input)
 {
-    if (!ChooseAbout(m_run, m_hMain, input))
-        return nullptr;
-    return m_run.WaitForWindow(ABOUT_BOX_CAPTION);
+    return ::OpenAboutBox(m_run, m_hMain, input);
 }
 
 void MainDialogRun::ExpectAboutBoxOverDisabledMainDialog(HWND hAbout)

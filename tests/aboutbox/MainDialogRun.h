@@ -9,8 +9,6 @@
 #include "ProgramRun.h"
 #include "SystemMenu.h"
 
-extern const wchar_t ABOUT_BOX_CAPTION[];
-
 class MainDialogRun : public testing::Test {
 protected:
     void SetUp() override;

@@ -1,17 +1,22 @@
-// F1 in the running program's main dialog: the request that Windows Help gets, what a modifier key
-// changes, and the report when the request fails; a stand-in viewer receives the requests.
+// F1 in the running program's main dialog and in its About box: the request that Windows Help
+// gets, what a modifier key changes, and the report when the request fails; a stand-in viewer
+// receives the requests.
 #include <gtest/gtest.h>
 
 #include "HelpViewer.h"
 #include "MessageBoxContents.h"
 #include "Probe.h"
 #include "ProgramRun.h"
+#include "SystemMenu.h"
+#include "WindowState.h"
 #include "XInput.h"
 
 namespace {
 
 // The main dialog's help context: the framework's base for dialogs plus template 102.
 constexpr DWORD MAIN_DIALOG_HELP_CONTEXT = 0x20066;
+// The About box's: the same base plus template 100.
+constexpr DWORD ABOUT_BOX_HELP_CONTEXT = 0x20064;
 // The failure box's: the framework's base for prompts plus its string 61703.
 constexpr DWORD FAILURE_BOX_HELP_CONTEXT = 0x30000 + 61703;
 constexpr DWORD EXIT_CODE_AFTER_ESCAPE = 27;
@@ -23,12 +28,13 @@ std::wstring HelpFileOfProgram()
     return program.substr(0, program.size() - std::wstring(L".exe").size()) + L".HLP";
 }
 
-void ExpectMainDialogRequest(const HelpRequest& request, HWND hDialog)
+// The help file's context asked for on behalf of the main dialog, the program's top-level window.
+void ExpectRequest(const HelpRequest& request, DWORD context, HWND hMainDialog)
 {
     EXPECT_EQ(request.file, HelpFileOfProgram());
     EXPECT_EQ(request.command, static_cast<UINT>(HELP_CONTEXT));
-    EXPECT_EQ(request.data, MAIN_DIALOG_HELP_CONTEXT);
-    EXPECT_EQ(request.caller, hDialog);
+    EXPECT_EQ(request.data, context);
+    EXPECT_EQ(request.caller, hMainDialog);
 }
 
 // The dialog is still open and still takes keys: Esc ends it as it always does.
@@ -71,7 +77,7 @@ TEST_F(HelpKeyTest, F1AsksWindowsHelpForTheMainDialogsContextAndTheDialogStaysOp
     xinput::PressKeys("F1");
 
     ASSERT_TRUE(m_viewer.WaitForRequests(1));
-    ExpectMainDialogRequest(m_viewer.Requests().front(), m_hDialog);
+    ExpectRequest(m_viewer.Requests().front(), MAIN_DIALOG_HELP_CONTEXT, m_hDialog);
     ExpectDialogEndsOnEscape(m_run);
     EXPECT_EQ(m_viewer.Requests().size(), 1u);
 }
@@ -89,7 +95,7 @@ TEST_F(HelpKeyTest, FailedRequestIsReportedAndTheDialogStaysOpen)
     ASSERT_TRUE(report.has_value());
     EXPECT_EQ(report->Get("static.icon"), "exclamation");
     ASSERT_EQ(m_viewer.Requests().size(), 1u);
-    ExpectMainDialogRequest(m_viewer.Requests().front(), m_hDialog);
+    ExpectRequest(m_viewer.Requests().front(), MAIN_DIALOG_HELP_CONTEXT, m_hDialog);
 
     xinput::PressKeys("Return");
     ASSERT_TRUE(WaitForMessageBoxClosed(hBox));
@@ -114,6 +120,48 @@ TEST_F(HelpKeyTest, F1InTheFailureBoxAsksForTheBoxsOwnContext)
     EXPECT_TRUE(IsWindow(hBox));
     xinput::PressKeys("Return");
     ASSERT_TRUE(WaitForMessageBoxClosed(hBox));
+    ExpectDialogEndsOnEscape(m_run);
+}
+
+// The About box has the focus, so it answers the request for a help context; F1 leaves it open.
+TEST_F(HelpKeyTest, F1InTheAboutBoxAsksForTheAboutBoxsContextAndTheBoxStaysOpen)
+{
+    HWND hAbout = OpenAboutBox(m_run, m_hDialog, MenuInput::Keyboard);
+    ASSERT_NE(hAbout, nullptr);
+
+    xinput::PressKeys("F1");
+
+    ASSERT_TRUE(m_viewer.WaitForRequests(1));
+    ExpectRequest(m_viewer.Requests().front(), ABOUT_BOX_HELP_CONTEXT, m_hDialog);
+    EXPECT_TRUE(IsWindowVisible(hAbout));
+    xinput::PressKeys("Escape");
+    ASSERT_TRUE(WaitUntilGone(hAbout));
+    ExpectDialogEndsOnEscape(m_run);
+    EXPECT_EQ(m_viewer.Requests().size(), 1u);
+}
+
+// The About box is the main dialog's last active pop-up while it is open: it owns the report.
+TEST_F(HelpKeyTest, FailedRequestInTheAboutBoxIsReportedOverTheAboutBox)
+{
+    HWND hAbout = OpenAboutBox(m_run, m_hDialog, MenuInput::Keyboard);
+    ASSERT_NE(hAbout, nullptr);
+
+    HWND hBox = PressF1AndWaitForFailureBox();
+
+    ASSERT_NE(hBox, nullptr);
+    MessageBoxContents box = ReadMessageBox(hBox);
+    EXPECT_EQ(box.text, L"Failed to launch help.");
+    EXPECT_EQ(box.owner, hAbout);
+    ASSERT_EQ(m_viewer.Requests().size(), 1u);
+    ExpectRequest(m_viewer.Requests().front(), ABOUT_BOX_HELP_CONTEXT, m_hDialog);
+
+    xinput::PressKeys("Return");
+    ASSERT_TRUE(WaitForMessageBoxClosed(hBox));
+    EXPECT_TRUE(IsWindowVisible(hAbout));
+    EXPECT_TRUE(IsWindowEnabled(hAbout));
+    EXPECT_FALSE(IsWindowEnabled(m_hDialog));
+    xinput::PressKeys("Escape");
+    ASSERT_TRUE(WaitUntilGone(hAbout));
     ExpectDialogEndsOnEscape(m_run);
 }
 

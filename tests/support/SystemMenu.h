@@ -15,3 +15,8 @@ HWND OpenSystemMenu(const ProgramRun& run, HWND hWnd, MenuInput input);
 void ChooseAboutEntry(HWND hMenu, MenuInput input);
 // Opens the system menu and chooses its About entry; false when the menu did not open.
 bool ChooseAbout(const ProgramRun& run, HWND hWnd, MenuInput input);
+
+extern const wchar_t ABOUT_BOX_CAPTION[];
+
+// Chooses About in the main dialog's system menu; returns the box once it shows, or null.
+HWND OpenAboutBox(const ProgramRun& run, HWND hMain, MenuInput input);

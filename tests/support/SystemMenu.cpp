@@ -4,6 +4,8 @@
 #include "WindowState.h"
 #include "XInput.h"
 
+const wchar_t ABOUT_BOX_CAPTION[] = L"About UninstallPellimor";
+
 namespace {
 
 // The class of the windows that show pop-up menus.
@@ -56,4 +58,11 @@ bool ChooseAbout(const ProgramRun& run, HWND hWnd, MenuInput input)
         return false;
     ChooseAboutEntry(hMenu, input);
     return true;
+}
+
+HWND OpenAboutBox(const ProgramRun& run, HWND hMain, MenuInput input)
+{
+    if (!ChooseAbout(run, hMain, input))
+        return nullptr;
+    return run.WaitForWindow(ABOUT_BOX_CAPTION);
 }
