@@ -60,17 +60,6 @@ std::vector<HWND> WindowsWithCaption(const ProgramRun& run, const std::wstring& 
     return ProgramWindowsWhere(run, [&](HWND hWnd) { return WindowText(hWnd) == caption; });
 }
 
-bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs)
-{
-    DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        Sleep(20);
-    }
-    return true;
-}
-
 bool WaitUntilGone(HWND hWnd)
 {
     return WaitUntil([hWnd] { return !IsWindow(hWnd); });

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ProgramRun.h"
+#include "WaitUntil.h"
 
 // The window that is active in the thread that owns this window, or null.
 HWND ActiveWindowOf(HWND hWnd);
@@ -20,8 +21,6 @@ std::vector<HWND> WindowsOfClass(const ProgramRun& run, const std::wstring& clas
 // The program's top-level windows with this caption, visible or not.
 std::vector<HWND> WindowsWithCaption(const ProgramRun& run, const std::wstring& caption);
 
-// Waits until the condition holds; false when it still does not after the timeout.
-bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 10000);
 // Waits until the window no longer exists.
 bool WaitUntilGone(HWND hWnd);
 

@@ -10,6 +10,7 @@
 #include "MessageBoxContents.h"
 #include "ShownIcon.h"
 #include "ThrowingDialog.h"
+#include "WaitUntil.h"
 #include "resource.h"
 
 namespace {
@@ -55,10 +56,7 @@ public:
         });
         WaitForSingleObject(hShown, TIMEOUT_MS);
         CloseHandle(hShown);
-        for (DWORD start = GetTickCount(); GetTickCount() - start < TIMEOUT_MS; Sleep(20)) {
-            if (m_dialog.m_hWnd != nullptr && IsWindowVisible(m_dialog.m_hWnd))
-                break;
-        }
+        WaitUntil([this] { return m_dialog.m_hWnd != nullptr && IsWindowVisible(m_dialog.m_hWnd); }, TIMEOUT_MS);
         m_hWnd = m_dialog.m_hWnd;
     }
 
@@ -78,10 +76,7 @@ public:
     std::optional<INT_PTR> End()
     {
         PostMessageW(m_hWnd, WM_COMMAND, IDCANCEL, 0);
-        for (DWORD start = GetTickCount(); GetTickCount() - start < TIMEOUT_MS; Sleep(20))
-            if (!IsWindow(m_hWnd))
-                break;
-        if (IsWindow(m_hWnd))
+        if (!WaitUntil([this] { return !IsWindow(m_hWnd); }, TIMEOUT_MS))
             return std::nullopt;
         m_thread.join();
         return m_result;
@@ -117,8 +112,7 @@ void Deliver(Road road, DialogRun& run)
         break;
     case Road::Paint:
         InvalidateRect(hDlg, nullptr, TRUE);
-        for (DWORD start = GetTickCount(); run.Dialog().PaintsThrown() == 0 && GetTickCount() - start < TIMEOUT_MS;)
-            Sleep(20);
+        WaitUntil([&] { return run.Dialog().PaintsThrown() != 0; }, TIMEOUT_MS);
         SendMessageW(hDlg, WM_NULL, 0, 0);
         break;
     }
@@ -156,18 +150,19 @@ std::optional<Report> DeliverAndWatch(Road road, DialogRun& run)
         delivered = true;
     });
     std::optional<Report> report;
-    for (DWORD start = GetTickCount(); !delivered && GetTickCount() - start < TIMEOUT_MS; Sleep(20)) {
-        BoxFinder finder { run.Window(), nullptr };
-        EnumThreadWindows(run.ThreadId(), &FindMessageBox, reinterpret_cast<LPARAM>(&finder));
-        if (finder.hBox == nullptr || report.has_value())
-            continue;
-        // The box fills in its controls before it shows itself.
-        if (!IsWindowVisible(finder.hBox))
-            continue;
-        report = Report { ReadMessageBox(finder.hBox), ShownSystemIcon(finder.hBox) };
-        PostMessageW(finder.hBox, WM_COMMAND, IDOK, 0);
-        WaitForMessageBoxClosed(finder.hBox);
-    }
+    WaitUntil(
+        [&] {
+            BoxFinder finder { run.Window(), nullptr };
+            EnumThreadWindows(run.ThreadId(), &FindMessageBox, reinterpret_cast<LPARAM>(&finder));
+            // The box fills in its controls before it shows itself.
+            if (finder.hBox != nullptr && !report.has_value() && IsWindowVisible(finder.hBox)) {
+                report = Report { ReadMessageBox(finder.hBox), ShownSystemIcon(finder.hBox) };
+                PostMessageW(finder.hBox, WM_COMMAND, IDOK, 0);
+                WaitForMessageBoxClosed(finder.hBox);
+            }
+            return delivered.load();
+        },
+        TIMEOUT_MS);
     delivery.join();
     return report;
 }

@@ -10,6 +10,7 @@
 #include "ProgramRun.h"
 #include "ScratchInstall.h"
 #include "TestPaths.h"
+#include "WaitUntil.h"
 #include "XInput.h"
 
 namespace {
@@ -118,9 +119,10 @@ TEST_F(LanguageLibrary, WithoutTheMainDialogEndsAtOnceWithNoWindow)
 
     bool windowSeen = false;
     std::optional<DWORD> exitCode;
-    DWORD start = GetTickCount();
-    while (!(exitCode = run.WaitForExit(10)).has_value() && GetTickCount() - start < 20000)
+    WaitUntil([&] {
         windowSeen = windowSeen || HasVisibleWindow(run);
+        return (exitCode = run.WaitForExit(0)).has_value();
+    });
     ASSERT_TRUE(exitCode.has_value()) << "the program did not end by itself";
     EXPECT_EQ(*exitCode, 0u);
     EXPECT_FALSE(windowSeen);

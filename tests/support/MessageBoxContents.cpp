@@ -2,6 +2,7 @@
 #include "MessageBoxContents.h"
 
 #include "ProgramRun.h"
+#include "WaitUntil.h"
 
 namespace {
 
@@ -34,13 +35,7 @@ MessageBoxContents ReadMessageBox(HWND hBox)
 
 bool WaitForMessageBoxClosed(HWND hBox, DWORD timeoutMs)
 {
-    DWORD start = GetTickCount();
-    while (IsWindow(hBox)) {
-        if (GetTickCount() - start >= timeoutMs)
-            return false;
-        Sleep(20);
-    }
-    return true;
+    return WaitUntil([hBox] { return !IsWindow(hBox); }, timeoutMs);
 }
 
 bool CloseMessageBox(HWND hBox, DWORD timeoutMs)

@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "TestPaths.h"
+#include "WaitUntil.h"
 
 namespace {
 
@@ -47,12 +48,8 @@ bool LoadProbeInto(HANDLE hProcess)
 std::optional<ProbeReport> ReadReport(const std::wstring& path)
 {
     // The probe renames a finished report into place, so a report that exists is whole.
-    DWORD start = GetTickCount();
-    while (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
-        if (GetTickCount() - start > PROBE_TIMEOUT_MS)
-            return std::nullopt;
-        Sleep(20);
-    }
+    if (!WaitUntil([&] { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }, PROBE_TIMEOUT_MS))
+        return std::nullopt;
     ProbeReport report;
     FILE* input = _wfopen(path.c_str(), L"r");
     if (input == nullptr)

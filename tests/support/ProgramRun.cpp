@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "WaitUntil.h"
+
 namespace {
 
 struct WindowSearch {
@@ -73,17 +75,11 @@ HWND ProgramRun::FindWindow(const std::wstring& caption) const
 
 HWND ProgramRun::WaitForWindow(const std::wstring& caption, DWORD timeoutMs) const
 {
-    DWORD start = GetTickCount();
-    do {
-        if (HWND hWnd = FindWindow(caption)) {
-            WaitForInputIdle(m_process.hProcess, 5000);
-            return hWnd;
-        }
-        if (!IsRunning())
-            return nullptr;
-        Sleep(20);
-    } while (GetTickCount() - start < timeoutMs);
-    return nullptr;
+    HWND hWnd = nullptr;
+    WaitUntil([&] { return (hWnd = FindWindow(caption)) != nullptr || !IsRunning(); }, timeoutMs);
+    if (hWnd != nullptr)
+        WaitForInputIdle(m_process.hProcess, 5000);
+    return hWnd;
 }
 
 std::optional<DWORD> ProgramRun::WaitForExit(DWORD timeoutMs) const

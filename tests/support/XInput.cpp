@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "WaitUntil.h"
+
 namespace xinput {
 
 namespace {
@@ -46,11 +48,9 @@ void Xdotool(const std::string& arguments)
     std::wstring markerWindowsPath = L"Z:";
     for (char c : marker)
         markerWindowsPath += c == '/' ? L'\\' : static_cast<wchar_t>(c);
-    DWORD start = GetTickCount();
-    while (GetFileAttributesW(markerWindowsPath.c_str()) == INVALID_FILE_ATTRIBUTES) {
-        ASSERT_LT(GetTickCount() - start, XDOTOOL_TIMEOUT_MS) << "xdotool " << arguments << " did not finish";
-        Sleep(10);
-    }
+    ASSERT_TRUE(WaitUntil(
+        [&] { return GetFileAttributesW(markerWindowsPath.c_str()) != INVALID_FILE_ATTRIBUTES; }, XDOTOOL_TIMEOUT_MS))
+        << "xdotool " << arguments << " did not finish";
     DeleteFileW(markerWindowsPath.c_str());
     // Let Wine take the X events from its queue before the caller looks at their effect.
     Sleep(150);

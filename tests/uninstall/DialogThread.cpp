@@ -5,10 +5,10 @@
 
 #include "ProgramRun.h"
 #include "UninstallPellimorDlg.h"
+#include "WaitUntil.h"
 
 namespace {
 
-constexpr DWORD POLL_MS = 20;
 constexpr DWORD OPEN_TIMEOUT_MS = 10000;
 const wchar_t DIALOG_CLASS[] = L"#32770";
 const wchar_t DIALOG_CAPTION[] = L"Uninstall Pellimor";
@@ -44,12 +44,8 @@ BOOL CALLBACK MatchWindow(HWND hWnd, LPARAM lParam)
 DialogThread::DialogThread()
 {
     m_hThread = CreateThread(nullptr, 0, &RunDialog, this, 0, &m_threadId);
-    DWORD start = GetTickCount();
-    while (m_hThread != nullptr && IsRunning() && GetTickCount() - start < OPEN_TIMEOUT_MS) {
-        if ((m_hDialog = FindDialogWindow(false)) != nullptr)
-            break;
-        Sleep(POLL_MS);
-    }
+    if (m_hThread != nullptr)
+        WaitUntil([this] { return (m_hDialog = FindDialogWindow(false)) != nullptr || !IsRunning(); }, OPEN_TIMEOUT_MS);
 }
 
 DialogThread::~DialogThread()
@@ -87,13 +83,9 @@ std::optional<INT_PTR> DialogThread::WaitForEnd(DWORD timeoutMs) const
 
 HWND DialogThread::WaitForMessageBox(DWORD timeoutMs) const
 {
-    DWORD start = GetTickCount();
-    do {
-        if (HWND hBox = FindDialogWindow(true))
-            return hBox;
-        Sleep(POLL_MS);
-    } while (IsRunning() && GetTickCount() - start < timeoutMs);
-    return nullptr;
+    HWND hBox = nullptr;
+    WaitUntil([&] { return (hBox = FindDialogWindow(true)) != nullptr || !IsRunning(); }, timeoutMs);
+    return hBox;
 }
 
 HWND DialogThread::FindDialogWindow(bool messageBox) const

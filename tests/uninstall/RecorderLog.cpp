@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "TestPaths.h"
+#include "WaitUntil.h"
 
 namespace {
 
@@ -69,9 +70,7 @@ std::vector<RecorderRecord> RecorderLog::Records() const
 
 std::vector<RecorderRecord> RecorderLog::RecordsOnceSettled(size_t expectedCount) const
 {
-    DWORD start = GetTickCount();
-    while (Records().size() < expectedCount && GetTickCount() - start < RECORDS_TIMEOUT_MS)
-        Sleep(POLL_MS);
+    WaitUntil([&] { return Records().size() >= expectedCount; }, RECORDS_TIMEOUT_MS, POLL_MS);
     Sleep(SETTLE_MS);
     return Records();
 }
