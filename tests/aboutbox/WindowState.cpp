@@ -1,6 +1,8 @@
 // Reading the program's windows and its thread's focus from the test's process.
 #include "WindowState.h"
 
+#include "WindowClass.h"
+
 namespace {
 
 GUITHREADINFO ThreadInfoOf(HWND hWnd)
@@ -31,13 +33,6 @@ std::vector<HWND> ProgramWindowsWhere(const ProgramRun& run, const std::function
     return found;
 }
 
-std::wstring ClassNameOf(HWND hWnd)
-{
-    wchar_t name[256] = L"";
-    GetClassNameW(hWnd, name, 256);
-    return name;
-}
-
 } // namespace
 
 HWND ActiveWindowOf(HWND hWnd)
@@ -52,7 +47,7 @@ HWND FocusedWindowOf(HWND hWnd)
 
 std::vector<HWND> WindowsOfClass(const ProgramRun& run, const std::wstring& className)
 {
-    return ProgramWindowsWhere(run, [&](HWND hWnd) { return ClassNameOf(hWnd) == className; });
+    return ProgramWindowsWhere(run, [&](HWND hWnd) { return IsWindowOfClass(hWnd, className); });
 }
 
 std::vector<HWND> WindowsWithCaption(const ProgramRun& run, const std::wstring& caption)

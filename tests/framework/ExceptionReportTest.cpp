@@ -11,6 +11,7 @@
 #include "ShownIcon.h"
 #include "ThrowingDialog.h"
 #include "WaitUntil.h"
+#include "WindowClass.h"
 #include "resource.h"
 
 namespace {
@@ -126,9 +127,7 @@ struct BoxFinder {
 BOOL CALLBACK FindMessageBox(HWND hWnd, LPARAM lParam)
 {
     auto* finder = reinterpret_cast<BoxFinder*>(lParam);
-    wchar_t className[16] = L"";
-    GetClassNameW(hWnd, className, 16);
-    if (hWnd == finder->hDialog || lstrcmpW(className, L"#32770") != 0)
+    if (hWnd == finder->hDialog || !IsWindowOfClass(hWnd, L"#32770"))
         return TRUE;
     finder->hBox = hWnd;
     return FALSE;

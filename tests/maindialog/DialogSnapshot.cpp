@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "ProgramRun.h"
+#include "WindowClass.h"
 
 namespace {
 
@@ -21,12 +22,10 @@ std::ostream& operator<<(std::ostream& os, const RECT& rect)
 
 ControlSnapshot TakeControlSnapshot(HWND hDlg, HWND hControl)
 {
-    wchar_t className[64] = L"";
-    GetClassNameW(hControl, className, 64);
     RECT rect;
     GetWindowRect(hControl, &rect);
     MapWindowPoints(nullptr, hDlg, reinterpret_cast<POINT*>(&rect), 2);
-    return ControlSnapshot { className, GetDlgCtrlID(hControl), WindowText(hControl),
+    return ControlSnapshot { WindowClassOf(hControl), GetDlgCtrlID(hControl), WindowText(hControl),
         static_cast<DWORD>(GetWindowLongW(hControl, GWL_STYLE)), rect };
 }
 

@@ -6,6 +6,7 @@
 #include "ProgramRun.h"
 #include "UninstallPellimorDlg.h"
 #include "WaitUntil.h"
+#include "WindowClass.h"
 
 namespace {
 
@@ -19,18 +20,11 @@ struct WindowSearch {
     HWND found;
 };
 
-std::wstring ClassOf(HWND hWnd)
-{
-    wchar_t name[64] = L"";
-    GetClassNameW(hWnd, name, 64);
-    return name;
-}
-
 // The dialog by its caption; a message box as any other dialog window of the thread.
 BOOL CALLBACK MatchWindow(HWND hWnd, LPARAM lParam)
 {
     auto* search = reinterpret_cast<WindowSearch*>(lParam);
-    if (!IsWindowVisible(hWnd) || ClassOf(hWnd) != DIALOG_CLASS)
+    if (!IsWindowVisible(hWnd) || !IsWindowOfClass(hWnd, DIALOG_CLASS))
         return TRUE;
     bool isDialog = search->hDialog != nullptr ? hWnd == search->hDialog : WindowText(hWnd) == DIALOG_CAPTION;
     if (isDialog == search->messageBox)
