@@ -3,7 +3,7 @@
 // dialog's template the program ends at once, without its string only the About entry goes.
 #include <gtest/gtest.h>
 
-#include <utility>
+#include <algorithm>
 
 #include "DialogSnapshot.h"
 #include "Probe.h"
@@ -28,21 +28,10 @@ std::wstring LibraryFileName()
     return L"UninstallPellimor" + FirstLanguageAbbreviation() + L".dll";
 }
 
-BOOL CALLBACK NoteVisibleWindow(HWND hWnd, LPARAM lParam)
-{
-    auto* search = reinterpret_cast<std::pair<DWORD, bool>*>(lParam);
-    DWORD processId = 0;
-    GetWindowThreadProcessId(hWnd, &processId);
-    if (processId == search->first && IsWindowVisible(hWnd))
-        search->second = true;
-    return !search->second;
-}
-
 bool HasVisibleWindow(const ProgramRun& run)
 {
-    std::pair<DWORD, bool> search { run.ProcessId(), false };
-    EnumWindows(&NoteVisibleWindow, reinterpret_cast<LPARAM>(&search));
-    return search.second;
+    std::vector<HWND> windows = run.TopLevelWindows();
+    return std::any_of(windows.begin(), windows.end(), [](HWND hWnd) { return IsWindowVisible(hWnd) != FALSE; });
 }
 
 class LanguageLibrary : public ::testing::Test {

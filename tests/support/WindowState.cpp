@@ -1,48 +1,42 @@
 // Reading the program's windows and its thread's focus from the test's process.
 #include "WindowState.h"
 
+#include <functional>
+
 #include "WindowClass.h"
 
 namespace {
 
-GUITHREADINFO ThreadInfoOf(HWND hWnd)
-{
-    GUITHREADINFO info {};
-    info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(hWnd, nullptr), &info))
-        return GUITHREADINFO {};
-    return info;
-}
-
-BOOL CALLBACK CallForWindow(HWND hWnd, LPARAM lParam)
-{
-    (*reinterpret_cast<const std::function<void(HWND)>*>(lParam))(hWnd);
-    return TRUE;
-}
-
 std::vector<HWND> ProgramWindowsWhere(const ProgramRun& run, const std::function<bool(HWND)>& matches)
 {
     std::vector<HWND> found;
-    std::function<void(HWND)> visit = [&](HWND hWnd) {
-        DWORD processId = 0;
-        GetWindowThreadProcessId(hWnd, &processId);
-        if (processId == run.ProcessId() && matches(hWnd))
+    for (HWND hWnd : run.TopLevelWindows())
+        if (matches(hWnd))
             found.push_back(hWnd);
-    };
-    EnumWindows(&CallForWindow, reinterpret_cast<LPARAM>(&visit));
     return found;
 }
 
 } // namespace
 
+GUITHREADINFO GuiThreadInfoOf(HWND hWnd)
+{
+    GUITHREADINFO info {};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(hWnd, nullptr), &info)) {
+        info = GUITHREADINFO {};
+        info.cbSize = sizeof info;
+    }
+    return info;
+}
+
 HWND ActiveWindowOf(HWND hWnd)
 {
-    return ThreadInfoOf(hWnd).hwndActive;
+    return GuiThreadInfoOf(hWnd).hwndActive;
 }
 
 HWND FocusedWindowOf(HWND hWnd)
 {
-    return ThreadInfoOf(hWnd).hwndFocus;
+    return GuiThreadInfoOf(hWnd).hwndFocus;
 }
 
 std::vector<HWND> WindowsOfClass(const ProgramRun& run, const std::wstring& className)

@@ -1,16 +1,17 @@
 // What a test reads of the program's windows from outside its process: which one is active or
-// has the focus, which of them exist, and when one has gone.
+// has the focus, which of them exist, their controls, and when one has gone.
 #pragma once
 
 #include <windows.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "ProgramRun.h"
 #include "WaitUntil.h"
 
+// The focus and the active window of the thread that owns the window; all null when unknown.
+GUITHREADINFO GuiThreadInfoOf(HWND hWnd);
 // The window that is active in the thread that owns this window, or null.
 HWND ActiveWindowOf(HWND hWnd);
 // The window with the keyboard focus in the thread that owns this window, or null.
