@@ -52,8 +52,14 @@ void Xdotool(const std::string& arguments)
         [&] { return GetFileAttributesW(markerWindowsPath.c_str()) != INVALID_FILE_ATTRIBUTES; }, XDOTOOL_TIMEOUT_MS))
         << "xdotool " << arguments << " did not finish";
     DeleteFileW(markerWindowsPath.c_str());
-    // Let Wine take the X events from its queue before the caller looks at their effect.
-    Sleep(150);
+}
+
+void PauseForAnyEffectOfTheInput()
+{
+    // Half a second: over three times the 150 ms within which Wine has always been seen to hand
+    // an input on to the program and the program to act on it, even on a machine busy with other
+    // test runs.
+    Sleep(500);
 }
 
 void PressKeys(const std::string& keys)
