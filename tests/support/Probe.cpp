@@ -47,13 +47,11 @@ bool LoadProbeInto(HANDLE hProcess)
 
 std::optional<ProbeReport> ReadReport(const std::wstring& path)
 {
-    // The probe renames a finished report into place, so a report that exists is whole.
-    if (!WaitUntil([&] { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }, PROBE_TIMEOUT_MS))
+    // The probe renames a finished report into place, so a report that can be opened is whole.
+    FILE* input = nullptr;
+    if (!WaitUntil([&] { return (input = _wfopen(path.c_str(), L"r")) != nullptr; }, PROBE_TIMEOUT_MS))
         return std::nullopt;
     ProbeReport report;
-    FILE* input = _wfopen(path.c_str(), L"r");
-    if (input == nullptr)
-        return std::nullopt;
     char buffer[1024];
     while (std::fgets(buffer, sizeof buffer, input) != nullptr) {
         std::string line(buffer);
