@@ -2,6 +2,8 @@
 // leaves a marker file behind when it is done and the caller waits for that.
 #include "XInput.h"
 
+#include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,10 +16,23 @@ namespace {
 
     constexpr DWORD XDOTOOL_TIMEOUT_MS = 15000;
 
+    // The X display tells test runs on one machine apart: each has its own, while the fresh Wine
+    // prefixes of two runs may well give their test programs the same process ids.
+    std::string DisplayNumber()
+    {
+        char display[64] = "";
+        GetEnvironmentVariableA("DISPLAY", display, sizeof display);
+        std::string number(display);
+        number.erase(std::remove_if(number.begin(), number.end(),
+                         [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); }),
+            number.end());
+        return number;
+    }
+
     std::string NewMarkerPath()
     {
         static unsigned counter = 0;
-        return "/tmp/uninstallpellimor-xinput-" + std::to_string(GetCurrentProcessId()) + "-"
+        return "/tmp/uninstallpellimor-xinput-" + DisplayNumber() + "-" + std::to_string(GetCurrentProcessId()) + "-"
             + std::to_string(++counter);
     }
 
