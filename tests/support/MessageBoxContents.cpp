@@ -2,8 +2,8 @@
 #include "MessageBoxContents.h"
 
 #include "ProgramRun.h"
-#include "WaitUntil.h"
 #include "WindowClass.h"
+#include "WindowState.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ MessageBoxContents ReadMessageBox(HWND hBox)
 
 bool WaitForMessageBoxClosed(HWND hBox, DWORD timeoutMs)
 {
-    return WaitUntil([hBox] { return !IsWindow(hBox); }, timeoutMs);
+    return WaitUntilGone(hBox, timeoutMs);
 }
 
 bool CloseMessageBox(HWND hBox, DWORD timeoutMs)

@@ -49,9 +49,9 @@ std::vector<HWND> WindowsWithCaption(const ProgramRun& run, const std::wstring& 
     return ProgramWindowsWhere(run, [&](HWND hWnd) { return WindowText(hWnd) == caption; });
 }
 
-bool WaitUntilGone(HWND hWnd)
+bool WaitUntilGone(HWND hWnd, DWORD timeoutMs)
 {
-    return WaitUntil([hWnd] { return !IsWindow(hWnd); });
+    return WaitUntil([hWnd] { return !IsWindow(hWnd); }, timeoutMs);
 }
 
 std::vector<HWND> ChildWindows(HWND hDlg)

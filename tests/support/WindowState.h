@@ -22,8 +22,8 @@ std::vector<HWND> WindowsOfClass(const ProgramRun& run, const std::wstring& clas
 // The program's top-level windows with this caption, visible or not.
 std::vector<HWND> WindowsWithCaption(const ProgramRun& run, const std::wstring& caption);
 
-// Waits until the window no longer exists.
-bool WaitUntilGone(HWND hWnd);
+// Waits until the window no longer exists; false when it is still there after the timeout.
+bool WaitUntilGone(HWND hWnd, DWORD timeoutMs = 10000);
 
 // The child windows of the dialog in child-window order, which is the template's order.
 std::vector<HWND> ChildWindows(HWND hDlg);
