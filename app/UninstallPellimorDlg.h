@@ -8,7 +8,8 @@ public:
     CUninstallPellimorDlg();
 
     // Where an icon of the given size is drawn to stand centred in the client rectangle; an odd
-    // spare pixel goes to the left and top margins.
+    // spare pixel goes to the left and top margins. Public as a seam for the tests, which check
+    // the rule on client sizes that no minimised window has.
     static POINT IconPosition(const RECT& rcClient, int cxIcon, int cyIcon);
 
 protected:

@@ -11,7 +11,8 @@ const wchar_t UNINSTALL_STRING_VALUE[] = L"UninstallString";
 constexpr int MAX_KEY_PATH = 255;
 
 #ifdef _WIN64
-// The x86_64 build, which the tests run, reads the view that the 32-bit program sees.
+// A seam for the tests: the x86_64 build, which they run, reads the view that the 32-bit program
+// sees.
 constexpr REGSAM REGISTRY_VIEW = KEY_WOW64_32KEY;
 #else
 constexpr REGSAM REGISTRY_VIEW = 0;

@@ -1,5 +1,5 @@
 // Command routing through a command target's message map and its bases.
-#include "Object.h"
+#include "CmdTarget.h"
 
 const AFX_MSGMAP* PASCAL CCmdTarget::GetThisMessageMap()
 {

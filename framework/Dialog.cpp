@@ -1,6 +1,8 @@
 // CDialog: template lookup, creation, the modal run and the dialog's default handlers.
 #include "Dialog.h"
 
+#include <utility>
+
 #include "Exceptions.h"
 #include "ModuleState.h"
 #include "PaintDC.h"
@@ -67,6 +69,8 @@ INT_PTR CDialog::DoModal()
             ::SetWindowPos(
                 m_hWnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
     } catch (CException* e) {
+        // Raised while the dialog was created or run, outside its handlers (whose exceptions
+        // AfxWndProc reports): the dialog fails as one that cannot be shown does, unreported.
         UnhookWindowCreate();
         e->Delete();
         m_nModalResult = -1;
@@ -80,7 +84,7 @@ INT_PTR CDialog::DoModal()
     return m_nModalResult;
 }
 
-INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM, LPARAM)
 {
     if (message != WM_INITDIALOG)
         return FALSE;
@@ -88,12 +92,13 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam, LPA
     auto* pDialog = static_cast<CDialog*>(FromHandlePermanent(hWnd));
     if (pDialog == nullptr)
         return TRUE;
-    // Caught here so that no exception unwinds through the dialog manager.
+    // No exception may unwind through the dialog manager: this one is held, not reported, and
+    // HandleInitDialog throws it on to AfxWndProc's catch once the dialog manager has returned.
     try {
         return pDialog->OnInitDialog();
     } catch (CException* e) {
-        MSG msg { hWnd, message, wParam, lParam, 0, {} };
-        return AfxProcessWndProcException(e, &msg);
+        pDialog->m_pInitDialogException = e;
+        return FALSE;
     }
 }
 
@@ -111,6 +116,9 @@ LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
     if (!(dwStyle & (WS_VISIBLE | WS_CHILD)) && !(dwStyle & (DS_CENTER | DS_CENTERMOUSE | DS_ABSALIGN))
         && ::EqualRect(&rcBefore, &rcAfter))
         CenterWindow();
+
+    if (CException* e = std::exchange(m_pInitDialogException, nullptr))
+        throw e;
     return lResult;
 }
 
@@ -160,7 +168,8 @@ BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
     try {
         DoDataExchange(&dx);
     } catch (CException* e) {
-        // A failed validation has already told the user; any other failure is passed on.
+        // Only a failed validation stops here, unreported: it has already told the user. Any other
+        // failure goes on to the handler's caller.
         if (dynamic_cast<CUserException*>(e) == nullptr)
             throw;
         e->Delete();
@@ -192,4 +201,20 @@ void CDialog::OnPaint()
 {
     CPaintDC dc(this);
     Default();
+}
+
+LRESULT CDialog::OnCommandHelp(WPARAM, LPARAM lParam)
+{
+    if (lParam == 0 && m_nIDHelp != 0)
+        lParam = HID_BASE_RESOURCE + m_nIDHelp;
+    if (lParam == 0)
+        return FALSE;
+    if (CWinApp* pApp = AfxGetApp())
+        pApp->WinHelpInternal(lParam);
+    return TRUE;
+}
+
+LRESULT CDialog::OnHelpHitTest(WPARAM, LPARAM)
+{
+    return m_nIDHelp != 0 ? HID_BASE_RESOURCE + m_nIDHelp : 0;
 }

@@ -5,6 +5,7 @@
 #include "Wnd.h"
 
 class CDataExchange;
+class CException;
 
 class CDialog : public CWnd {
 public:
@@ -28,6 +29,8 @@ protected:
 
     void OnPaint();
     LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
+    // The framework's font hook for dialogs, kept in the map where the framework has it; with no
+    // font of the framework's own to apply, it gives the message its default processing.
     LRESULT HandleSetFont(WPARAM wParam, LPARAM lParam);
     LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);
     LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
@@ -40,6 +43,8 @@ private:
 
     LPCWSTR m_lpszTemplateName;
     CWnd* m_pParentWnd;
+    // What OnInitDialog let out, held while the dialog manager is on the stack.
+    CException* m_pInitDialogException = nullptr;
 
     DECLARE_MESSAGE_MAP()
 };

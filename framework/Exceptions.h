@@ -3,6 +3,10 @@
 // static objects, so that throwing them needs no allocation.
 #pragma once
 
+#include <windows.h>
+
+#include <new>
+
 #include "Object.h"
 
 class CException : public CObject {
@@ -51,3 +55,14 @@ public:
 [[noreturn]] void AfxThrowMemoryException();
 [[noreturn]] void AfxThrowResourceException();
 [[noreturn]] void AfxThrowUserException();
+
+// Runs an operation of the standard library, whose lack of memory shows as std::bad_alloc, so that
+// the failure reaches the framework's handlers as CMemoryException.
+template <typename Operation> auto AfxTranslateBadAlloc(Operation operation) -> decltype(operation())
+{
+    try {
+        return operation();
+    } catch (const std::bad_alloc&) {
+        AfxThrowMemoryException();
+    }
+}

@@ -1,9 +1,9 @@
 // The search for a language resource library beside the executable: its name is the executable's
 // path without the extension, a language's three-letter abbreviation, then ".dll".
+#include "LanguageLibrary.h"
+
 #include <cwchar>
 #include <initializer_list>
-
-#include "WinApp.h"
 
 namespace {
 
@@ -42,16 +42,12 @@ HINSTANCE LoadLibraryForLocale(LPCWSTR pszPathWithoutExtension, LCID locale)
 
 } // namespace
 
-HINSTANCE CWinApp::LoadAppLangResourceDLL() const
+HINSTANCE AfxLoadLanguageLibrary(LPCWSTR pszPathWithoutExtension)
 {
-    wchar_t szPath[MAX_PATH];
-    if (GetExecutablePathStem(szPath) == nullptr)
-        return nullptr;
-
     LCID locales[5];
     int nLocales = GetLocalesToTry(locales);
     for (int i = 0; i < nLocales; ++i)
-        if (HINSTANCE hLangDLL = LoadLibraryForLocale(szPath, locales[i]))
+        if (HINSTANCE hLangDLL = LoadLibraryForLocale(pszPathWithoutExtension, locales[i]))
             return hLangDLL;
     return nullptr;
 }

@@ -2,7 +2,6 @@
 #include "Menu.h"
 
 #include <map>
-#include <new>
 
 #include "Exceptions.h"
 
@@ -12,11 +11,7 @@ CMenu* PASCAL CMenu::FromHandle(HMENU hMenu)
         return nullptr;
     // One wrapper per handle lives as long as the process; the program wraps only its system menu.
     static std::map<HMENU, CMenu> wrappers;
-    try {
-        CMenu& menu = wrappers[hMenu];
-        menu.m_hMenu = hMenu;
-        return &menu;
-    } catch (const std::bad_alloc&) {
-        AfxThrowMemoryException();
-    }
+    CMenu& menu = AfxTranslateBadAlloc([hMenu]() -> CMenu& { return wrappers[hMenu]; });
+    menu.m_hMenu = hMenu;
+    return &menu;
 }

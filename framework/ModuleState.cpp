@@ -1,27 +1,11 @@
 // The module's framework state and the accessors to it.
 #include "ModuleState.h"
 
-#include "WinApp.h"
-
 namespace {
 
-HINSTANCE hInstance = nullptr;
 HINSTANCE hResourceHandle = nullptr;
 
 } // namespace
-
-// Set by the application object's constructor.
-CWinApp* afxCurrentWinApp = nullptr;
-
-HINSTANCE AfxGetInstanceHandle()
-{
-    return hInstance;
-}
-
-void AfxSetInstanceHandle(HINSTANCE hInst)
-{
-    hInstance = hInst;
-}
 
 HINSTANCE AfxGetResourceHandle()
 {
@@ -36,21 +20,6 @@ void AfxSetResourceHandle(HINSTANCE hInstResource)
 HINSTANCE AfxFindStringResourceHandle(UINT)
 {
     return AfxGetResourceHandle();
-}
-
-CWinApp* AfxGetApp()
-{
-    return afxCurrentWinApp;
-}
-
-CWinThread* AfxGetThread()
-{
-    return afxCurrentWinApp;
-}
-
-CWnd* AfxGetMainWnd()
-{
-    return afxCurrentWinApp != nullptr ? afxCurrentWinApp->m_pMainWnd : nullptr;
 }
 
 void AfxEnableControlContainer(COccManager*)

@@ -19,9 +19,8 @@ public:
     // Draws the icon with its top-left corner at (x, y), at the system's standard icon size.
     BOOL DrawIcon(int x, int y, HICON hIcon) { return ::DrawIcon(m_hDC, x, y, hIcon); }
 
-    PAINTSTRUCT m_ps;
-
 private:
+    PAINTSTRUCT m_ps;
     HWND m_hWnd;
     HDC m_hDC;
 };

@@ -156,24 +156,18 @@ void CString::Empty() noexcept
 
 void CString::Format(LPCWSTR pszFormat, ...)
 {
+    // The arguments are walked twice, once for the length and once for the text; no argument list
+    // is open while the buffer is allocated, which may throw.
     va_list args;
     va_start(args, pszFormat);
-    va_list argsForLength;
-    va_copy(argsForLength, args);
-    int nLength = _vscwprintf(pszFormat, argsForLength);
-    va_end(argsForLength);
+    int nLength = _vscwprintf(pszFormat, args);
+    va_end(args);
     if (nLength < 0) {
-        va_end(args);
         Empty();
         return;
     }
-    CStringData* pData;
-    try {
-        pData = Allocate(nLength);
-    } catch (...) {
-        va_end(args);
-        throw;
-    }
+    CStringData* pData = Allocate(nLength);
+    va_start(args, pszFormat);
     _vsnwprintf(pData->data(), nLength + 1, pszFormat, args);
     va_end(args);
     pData->data()[nLength] = L'\0';

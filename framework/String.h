@@ -37,7 +37,8 @@ public:
 
     // The allocator behind every string buffer; returns null when memory has run out. Buffers are
     // released with free(), so it hands out blocks of the C heap. SetAllocator returns the one
-    // it replaces; null puts back the heap's own.
+    // it replaces; null puts back the heap's own. A seam for the tests, which make memory run
+    // out with it; the program never calls it.
     typedef void* (*Allocator)(size_t nBytes);
     static Allocator SetAllocator(Allocator pfnAllocate) noexcept;
 

@@ -1,18 +1,70 @@
-// CWinApp: registration, the names derived from the executable, and the exit processing.
+// CWinApp: registration, the names derived from the executable, the language resource library,
+// the exit processing, the framework's message box with its report of a handler's exception, and
+// the help command.
 #include "WinApp.h"
 
 #include <cwchar>
 
+#include "Exceptions.h"
+#include "LanguageLibrary.h"
 #include "ModuleState.h"
-
-extern CWinApp* afxCurrentWinApp;
+#include "Wnd.h"
 
 namespace {
+
+// Set by the application object's constructor.
+CWinApp* pCurrentWinApp = nullptr;
 
 // The application-title string that names the application when the resources have one.
 constexpr UINT AFX_IDS_APP_TITLE = 0xE000;
 
+// The main window's last active pop-up owns the framework's message boxes.
+HWND GetMessageBoxOwner()
+{
+    CWnd* pMainWnd = AfxGetMainWnd();
+    if (pMainWnd == nullptr || pMainWnd->m_hWnd == nullptr)
+        return nullptr;
+    return ::GetLastActivePopup(::GetAncestor(pMainWnd->m_hWnd, GA_ROOT));
+}
+
+UINT WithDefaultIcon(UINT nType)
+{
+    if ((nType & MB_ICONMASK) != 0)
+        return nType;
+    switch (nType & MB_TYPEMASK) {
+    case MB_OK:
+    case MB_OKCANCEL:
+        return nType | MB_ICONEXCLAMATION;
+    case MB_YESNO:
+    case MB_YESNOCANCEL:
+        return nType | MB_ICONQUESTION;
+    default:
+        return nType;
+    }
+}
+
+// A command from a menu or an accelerator carries no control window.
+bool IsMenuOrAcceleratorCommand(const MSG* pMsg)
+{
+    return pMsg->message == WM_COMMAND && pMsg->lParam == 0;
+}
+
 } // namespace
+
+CWinApp* AfxGetApp()
+{
+    return pCurrentWinApp;
+}
+
+CWinThread* AfxGetThread()
+{
+    return pCurrentWinApp;
+}
+
+CWnd* AfxGetMainWnd()
+{
+    return pCurrentWinApp != nullptr ? pCurrentWinApp->m_pMainWnd : nullptr;
+}
 
 BEGIN_MESSAGE_MAP(CWinApp, CWinThread)
 END_MESSAGE_MAP()
@@ -21,13 +73,13 @@ CWinApp::CWinApp(LPCWSTR lpszAppName)
 {
     if (lpszAppName != nullptr)
         m_strAppName = lpszAppName;
-    afxCurrentWinApp = this;
+    pCurrentWinApp = this;
 }
 
 CWinApp::~CWinApp()
 {
-    if (afxCurrentWinApp == this)
-        afxCurrentWinApp = nullptr;
+    if (pCurrentWinApp == this)
+        pCurrentWinApp = nullptr;
 }
 
 wchar_t* CWinApp::GetExecutablePathStem(wchar_t (&szPath)[MAX_PATH]) const
@@ -64,7 +116,10 @@ BOOL CWinApp::InitApplication()
 
 BOOL CWinApp::InitInstance()
 {
-    if (HINSTANCE hLangDLL = LoadAppLangResourceDLL()) {
+    wchar_t szPath[MAX_PATH];
+    if (GetExecutablePathStem(szPath) == nullptr)
+        return TRUE;
+    if (HINSTANCE hLangDLL = AfxLoadLanguageLibrary(szPath)) {
         m_hLangResourceDLL = hLangDLL;
         AfxSetResourceHandle(hLangDLL);
     }
@@ -85,4 +140,50 @@ void CWinApp::SetRegistryKey(LPCWSTR lpszRegistryKey)
 {
     m_strRegistryKey = lpszRegistryKey;
     m_strProfileName = m_strAppName;
+}
+
+int CWinApp::DoMessageBox(LPCWSTR lpszPrompt, UINT nType, UINT nIDPrompt)
+{
+    DWORD dwOldPromptContext = m_dwPromptContext;
+    if (nIDPrompt != 0)
+        m_dwPromptContext = HID_BASE_PROMPT + nIDPrompt;
+    int nResult = ::MessageBoxW(GetMessageBoxOwner(), lpszPrompt, m_strAppName, WithDefaultIcon(nType));
+    m_dwPromptContext = dwOldPromptContext;
+    return nResult;
+}
+
+LRESULT CWinApp::ProcessWndProcException(CException* e, const MSG* pMsg)
+{
+    // A paint that failed is not asked for again, and is not worth a message.
+    if (pMsg->message == WM_PAINT) {
+        ::ValidateRect(pMsg->hwnd, nullptr);
+        return 0;
+    }
+    if (dynamic_cast<CUserException*>(e) != nullptr)
+        return 0;
+    if (dynamic_cast<CMemoryException*>(e) != nullptr) {
+        DoMessageBox(L"Out of memory.", MB_ICONEXCLAMATION | MB_SYSTEMMODAL, 0);
+        return 0;
+    }
+    wchar_t szMessage[512];
+    if (!e->GetErrorMessage(szMessage, _countof(szMessage)))
+        wcscpy(szMessage, IsMenuOrAcceleratorCommand(pMsg) ? L"Command failed." : L"Internal application error.");
+    DoMessageBox(szMessage, MB_ICONSTOP, 0);
+    return 0;
+}
+
+void CWinApp::OnHelp()
+{
+    if (m_dwPromptContext != 0) {
+        WinHelpInternal(m_dwPromptContext);
+        return;
+    }
+    if (CWnd* pMainWnd = AfxGetMainWnd())
+        pMainWnd->OnHelp();
+}
+
+void CWinApp::WinHelpInternal(DWORD_PTR dwData, UINT nCmd)
+{
+    if (CWnd* pMainWnd = AfxGetMainWnd())
+        pMainWnd->WinHelp(dwData, nCmd);
 }

@@ -7,27 +7,29 @@
 
 class CException;
 
-// Has the application report an exception that left a message handler, then releases it;
-// returns the message's result.
-LRESULT AfxProcessWndProcException(CException* e, const MSG* pMsg);
-
 class CWinApp : public CWinThread {
 public:
     explicit CWinApp(LPCWSTR lpszAppName = nullptr);
     ~CWinApp() override;
 
     HINSTANCE m_hInstance = nullptr;
+    // The command line and show state the process started with, recorded by the start-up as the
+    // framework always records them; this program reads neither.
     LPWSTR m_lpCmdLine = nullptr;
     int m_nCmdShow = SW_SHOWNORMAL;
     CString m_strAppName; // string 0xE000 of the resources, else the executable's name
     CString m_strExeName; // the executable's file name without its extension
     CString m_strHelpFilePath; // the executable's path with ".HLP" for its extension
-    CString m_strProfileName; // the ".INI" file name, or the registry profile's name
+    // The ".INI" file name, or the registry profile's name, and the registry key: kept as the
+    // framework keeps them, though this program stores no settings under either.
+    CString m_strProfileName;
     CString m_strRegistryKey;
 
-    virtual BOOL InitApplication();
+    // Kept as the framework's start-up step that reads the user's policy values; none of them
+    // changes this program, so it reads nothing.
+    BOOL InitApplication();
     // Loads the language resource library, when one is beside the executable.
-    BOOL InitInstance() override;
+    virtual BOOL InitInstance();
     // Releases the language resource library; returns the exit code.
     int ExitInstance() override;
 
@@ -36,7 +38,9 @@ public:
 
     // Reports an exception that left a message handler; returns the message's result.
     virtual LRESULT ProcessWndProcException(CException* e, const MSG* pMsg);
-    virtual int DoMessageBox(LPCWSTR lpszPrompt, UINT nType, UINT nIDPrompt);
+    // The framework's message box: owned by the main window's last active pop-up, with the
+    // application's name as caption; nIDPrompt names the help context asked for while it is open.
+    int DoMessageBox(LPCWSTR lpszPrompt, UINT nType, UINT nIDPrompt);
 
     // The help command: shows the help context of the window that has the focus.
     void OnHelp();
@@ -46,7 +50,6 @@ public:
     BOOL SetCurrentHandles();
 
 protected:
-    HINSTANCE LoadAppLangResourceDLL() const;
     // The executable's full path with its extension cut off, and where its file name starts;
     // null when the path does not fit.
     wchar_t* GetExecutablePathStem(wchar_t (&szPath)[MAX_PATH]) const;
@@ -55,7 +58,12 @@ protected:
     // The help context of the framework message box that is open, else 0.
     DWORD m_dwPromptContext = 0;
 
-    friend int AfxMessageBox(LPCWSTR, UINT, UINT);
-
     DECLARE_MESSAGE_MAP()
 };
+
+// The application object, registered by its constructor; null before it and after its end.
+CWinApp* AfxGetApp();
+// The user-interface thread's framework object: the application object itself.
+CWinThread* AfxGetThread();
+// The application's main window, or null.
+CWnd* AfxGetMainWnd();

@@ -6,12 +6,13 @@
 
 class CWinAppEx : public CWinApp {
 public:
-    // The flag is read only when saved toolbar or menu-bar layouts are loaded.
     explicit CWinAppEx(BOOL bResourceSmartUpdate = FALSE)
         : m_bResourceSmartUpdate(bResourceSmartUpdate)
     {
     }
 
 protected:
+    // Read only when saved toolbar or menu-bar layouts are loaded: this program has none, so the
+    // flag is stored as the framework stores it and never read.
     BOOL m_bResourceSmartUpdate;
 };

@@ -1,28 +1,7 @@
-// The thread's message loop and its pre-translation of messages.
+// The thread's exit code and its pre-translation of messages.
 #include "WinThread.h"
 
 #include "Wnd.h"
-
-BOOL CWinThread::InitInstance()
-{
-    return FALSE;
-}
-
-int CWinThread::Run()
-{
-    for (;;) {
-        BOOL bRet = ::GetMessageW(&m_msgCur, nullptr, 0, 0);
-        if (bRet == 0)
-            break;
-        if (bRet == -1)
-            continue;
-        if (!PreTranslateMessage(&m_msgCur)) {
-            ::TranslateMessage(&m_msgCur);
-            ::DispatchMessageW(&m_msgCur);
-        }
-    }
-    return ExitInstance();
-}
 
 int CWinThread::ExitInstance()
 {

@@ -2,7 +2,7 @@
 // message.
 #pragma once
 
-#include "Object.h"
+#include "CmdTarget.h"
 
 class CWnd;
 
@@ -13,11 +13,8 @@ public:
     // The message the framework's loops last looked at or took; zeros until the first.
     MSG m_msgCur {};
 
-    virtual BOOL InitInstance();
-    // The thread's message loop, entered only when InitInstance returns TRUE.
-    virtual int Run();
     // Returns the exit code: the first parameter of the current message.
     virtual int ExitInstance();
     // Lets the framework window the message is for, or one of its ancestors, translate it.
-    virtual BOOL PreTranslateMessage(MSG* pMsg);
+    BOOL PreTranslateMessage(MSG* pMsg);
 };

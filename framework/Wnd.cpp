@@ -1,13 +1,11 @@
-// Message routing for framework windows: subclassing at creation, map dispatch, Default, and the
-// one place where exceptions that leave a message handler are caught.
+// Message routing for framework windows: subclassing at creation, map dispatch, Default, the help
+// road, and the one place where exceptions that leave a message handler are caught.
 #include "Wnd.h"
 
 #include <map>
-#include <new>
 
 #include "Exceptions.h"
 #include "Menu.h"
-#include "ModuleState.h"
 #include "WinApp.h"
 
 namespace {
@@ -22,6 +20,24 @@ constexpr UINT WM_SYSTIMER = 0x0118;
 
 CWnd* pWndInit = nullptr;
 HHOOK hHookCbt = nullptr;
+
+constexpr UINT AFX_IDP_FAILED_TO_LAUNCH_HELP = 61703;
+
+HWND GetParentOwner(HWND hWnd)
+{
+    if (::GetWindowLongW(hWnd, GWL_STYLE) & WS_CHILD)
+        return ::GetParent(hWnd);
+    return ::GetWindow(hWnd, GW_OWNER);
+}
+
+// Asks the window, then its parents and owners, for a help context; TRUE once one has answered.
+bool AskForHelpContext(HWND hWnd)
+{
+    for (; hWnd != nullptr; hWnd = GetParentOwner(hWnd))
+        if (::SendMessageW(hWnd, WM_COMMANDHELP, 0, 0))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -44,11 +60,7 @@ CWnd* PASCAL CWnd::FromHandlePermanent(HWND hWnd)
 
 void CWnd::Attach(HWND hWnd)
 {
-    try {
-        permanentMap[hWnd] = this;
-    } catch (const std::bad_alloc&) {
-        AfxThrowMemoryException();
-    }
+    AfxTranslateBadAlloc([this, hWnd] { permanentMap[hWnd] = this; });
     m_hWnd = hWnd;
 }
 
@@ -123,7 +135,11 @@ LRESULT CALLBACK CWnd::AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM
     try {
         lResult = pWnd->WindowProc(message, wParam, lParam);
     } catch (CException* e) {
-        lResult = AfxProcessWndProcException(e, &lastSentMessage);
+        // Every handler's exception ends here, where the application reports it as it says; the
+        // message counts as handled and the window stays.
+        CWinApp* pApp = AfxGetApp();
+        lResult = pApp != nullptr ? pApp->ProcessWndProcException(e, &lastSentMessage) : 0;
+        e->Delete();
     }
     lastSentMessage = previous;
     return lResult;
@@ -202,6 +218,36 @@ void CWnd::OnSysCommand(UINT, LPARAM)
     Default();
 }
 
+BOOL CWnd::OnHelpInfo(HELPINFO*)
+{
+    if (!(GetStyle() & WS_CHILD)) {
+        CWnd* pMainWnd = AfxGetMainWnd();
+        bool bModifierHeld = ::GetKeyState(VK_SHIFT) < 0 || ::GetKeyState(VK_CONTROL) < 0 || ::GetKeyState(VK_MENU) < 0;
+        if (pMainWnd != nullptr && !bModifierHeld) {
+            pMainWnd->SendMessage(WM_COMMAND, ID_HELP);
+            return TRUE;
+        }
+    }
+    return static_cast<BOOL>(Default());
+}
+
+void CWnd::OnHelp()
+{
+    if (AskForHelpContext(::GetCapture()) || AskForHelpContext(::GetFocus()))
+        return;
+    AskForHelpContext(::GetLastActivePopup(::GetAncestor(m_hWnd, GA_ROOT)));
+}
+
+void CWnd::WinHelp(DWORD_PTR dwData, UINT nCmd)
+{
+    CWinApp* pApp = AfxGetApp();
+    HCURSOR hCursorBefore = ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
+    BOOL bLaunched = ::WinHelpW(::GetAncestor(m_hWnd, GA_ROOT), pApp->m_strHelpFilePath, nCmd, dwData);
+    ::SetCursor(hCursorBefore);
+    if (!bLaunched)
+        pApp->DoMessageBox(L"Failed to launch help.", MB_OK, AFX_IDP_FAILED_TO_LAUNCH_HELP);
+}
+
 void CWnd::OnNcDestroy()
 {
     // The main window's end is the application's end: post the quit message and forget the window.
@@ -214,7 +260,6 @@ void CWnd::OnNcDestroy()
     ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
     m_pfnSuper = nullptr;
     Detach();
-    PostNcDestroy();
 }
 
 void CWnd::HookWindowCreate()
@@ -240,11 +285,13 @@ LRESULT CALLBACK CWnd::CbtFilterHook(int nCode, WPARAM wParam, LPARAM lParam)
     CWnd* pWnd = pWndInit;
     pWndInit = nullptr;
     HWND hWnd = reinterpret_cast<HWND>(wParam);
+    // No exception may unwind through the system's window creation. A window the framework cannot
+    // track is refused instead: its creator sees the creation fail, and nothing is reported.
     try {
         pWnd->Attach(hWnd);
     } catch (CException* e) {
         e->Delete();
-        return 1; // no memory to track the window: refuse its creation
+        return 1;
     }
     pWnd->m_pfnSuper
         = reinterpret_cast<WNDPROC>(::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "Object.h"
+#include "CmdTarget.h"
 
 class CMenu;
 
@@ -43,23 +43,22 @@ public:
     // order, for a help context, and shows the help for the first one that answers.
     void OnHelp();
     // Asks Windows Help for the context in the application's help file; reports a failure.
-    virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
+    void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
 
     virtual BOOL PreTranslateMessage(MSG* pMsg);
 
-    // The window procedure of every framework window: dispatches the message and catches the
-    // framework exceptions a handler lets out.
+    // The window procedure of every framework window: dispatches the message, and is the one place
+    // where a framework exception that a handler lets out is caught and reported.
     static LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
     // The next window created on this thread is attached to this object and subclassed.
     void HookWindowCreate();
     static void UnhookWindowCreate();
 
 protected:
-    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
-    virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
-    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
-    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
-    virtual void PostNcDestroy() { }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
     // Hands the message being handled, unchanged, to the window's original procedure.
     LRESULT Default();
