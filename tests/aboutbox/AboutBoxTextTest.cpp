@@ -6,6 +6,7 @@
 
 #include "AboutDlg.h"
 #include "InProcessDialog.h"
+#include "WindowClass.h"
 
 namespace {
 
@@ -33,10 +34,8 @@ TEST(AboutBoxText, EveryLineFitsItsControlOnOneLine)
     int lines = 0;
     RunWhileOpen(dialog, [&lines](HWND hAbout) {
         for (HWND hChild = GetWindow(hAbout, GW_CHILD); hChild != nullptr; hChild = GetWindow(hChild, GW_HWNDNEXT)) {
-            wchar_t className[32] = L"";
-            GetClassNameW(hChild, className, 32);
             LONG style = GetWindowLongW(hChild, GWL_STYLE);
-            if (_wcsicmp(className, L"Static") != 0 || (style & SS_TYPEMASK) != SS_LEFT)
+            if (!IsWindowOfClass(hChild, L"Static") || (style & SS_TYPEMASK) != SS_LEFT)
                 continue;
             ++lines;
             std::wstring text = TextOf(hChild);

@@ -7,9 +7,11 @@
 #include <optional>
 #include <thread>
 
+#include "DialogThread.h"
 #include "MessageBoxContents.h"
 #include "ShownIcon.h"
 #include "ThrowingDialog.h"
+#include "WaitUntil.h"
 #include "resource.h"
 
 namespace {
@@ -41,66 +43,11 @@ public:
 // How the message that the throwing handler gets reaches the dialog.
 enum class Road { ButtonClick, MenuCommand, AcceleratorCommand, OwnMessage, Paint };
 
-// The dialog on a user-interface thread of its own, as the application's main window.
-class DialogRun {
-public:
-    DialogRun()
-    {
-        HANDLE hShown = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-        m_thread = std::thread([this, hShown] {
-            theApp.m_pMainWnd = &m_dialog;
-            m_threadId = GetCurrentThreadId();
-            SetEvent(hShown);
-            m_result = m_dialog.DoModal();
-        });
-        WaitForSingleObject(hShown, TIMEOUT_MS);
-        CloseHandle(hShown);
-        for (DWORD start = GetTickCount(); GetTickCount() - start < TIMEOUT_MS; Sleep(20)) {
-            if (m_dialog.m_hWnd != nullptr && IsWindowVisible(m_dialog.m_hWnd))
-                break;
-        }
-        m_hWnd = m_dialog.m_hWnd;
-    }
-
-    ~DialogRun()
-    {
-        if (IsWindow(m_hWnd))
-            PostMessageW(m_hWnd, WM_COMMAND, IDCANCEL, 0);
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-
-    HWND Window() const { return m_hWnd; }
-    CThrowingDialog& Dialog() { return m_dialog; }
-    DWORD ThreadId() const { return m_threadId; }
-
-    // Ends the dialog as "Cancel" does; its result, or nothing while it is still running.
-    std::optional<INT_PTR> End()
-    {
-        PostMessageW(m_hWnd, WM_COMMAND, IDCANCEL, 0);
-        for (DWORD start = GetTickCount(); GetTickCount() - start < TIMEOUT_MS; Sleep(20))
-            if (!IsWindow(m_hWnd))
-                break;
-        if (IsWindow(m_hWnd))
-            return std::nullopt;
-        m_thread.join();
-        return m_result;
-    }
-
-private:
-    CThrowingDialog m_dialog;
-    std::thread m_thread;
-    std::atomic<DWORD> m_threadId { 0 };
-    HWND m_hWnd = nullptr;
-    INT_PTR m_result = 0;
-};
-
 // Delivers the message on its road and returns once the dialog has handled it: a message that is
 // sent returns when its handler has; a paint is waited for, then the dialog is asked for nothing,
 // which it answers once it waits for messages again.
-void Deliver(Road road, DialogRun& run)
+void Deliver(Road road, const CThrowingDialog& dialog, HWND hDlg)
 {
-    HWND hDlg = run.Window();
     switch (road) {
     case Road::ButtonClick:
         SendMessageW(hDlg, WM_COMMAND, MAKEWPARAM(IDC_UNINSTALL, BN_CLICKED),
@@ -117,27 +64,10 @@ void Deliver(Road road, DialogRun& run)
         break;
     case Road::Paint:
         InvalidateRect(hDlg, nullptr, TRUE);
-        for (DWORD start = GetTickCount(); run.Dialog().PaintsThrown() == 0 && GetTickCount() - start < TIMEOUT_MS;)
-            Sleep(20);
+        WaitUntil([&] { return dialog.PaintsThrown() != 0; }, TIMEOUT_MS);
         SendMessageW(hDlg, WM_NULL, 0, 0);
         break;
     }
-}
-
-struct BoxFinder {
-    HWND hDialog;
-    HWND hBox;
-};
-
-BOOL CALLBACK FindMessageBox(HWND hWnd, LPARAM lParam)
-{
-    auto* finder = reinterpret_cast<BoxFinder*>(lParam);
-    wchar_t className[16] = L"";
-    GetClassNameW(hWnd, className, 16);
-    if (hWnd == finder->hDialog || lstrcmpW(className, L"#32770") != 0)
-        return TRUE;
-    finder->hBox = hWnd;
-    return FALSE;
 }
 
 // What the framework showed while the message was handled: read, then closed with OK.
@@ -148,26 +78,25 @@ struct Report {
 
 // Delivers the message from another thread and watches the dialog's thread for a message box
 // until the delivery is over; nothing when no box came.
-std::optional<Report> DeliverAndWatch(Road road, DialogRun& run)
+std::optional<Report> DeliverAndWatch(Road road, const CThrowingDialog& dialog, const DialogThread& run)
 {
     std::atomic<bool> delivered { false };
     std::thread delivery([&] {
-        Deliver(road, run);
+        Deliver(road, dialog, run.Dialog());
         delivered = true;
     });
     std::optional<Report> report;
-    for (DWORD start = GetTickCount(); !delivered && GetTickCount() - start < TIMEOUT_MS; Sleep(20)) {
-        BoxFinder finder { run.Window(), nullptr };
-        EnumThreadWindows(run.ThreadId(), &FindMessageBox, reinterpret_cast<LPARAM>(&finder));
-        if (finder.hBox == nullptr || report.has_value())
-            continue;
-        // The box fills in its controls before it shows itself.
-        if (!IsWindowVisible(finder.hBox))
-            continue;
-        report = Report { ReadMessageBox(finder.hBox), ShownSystemIcon(finder.hBox) };
-        PostMessageW(finder.hBox, WM_COMMAND, IDOK, 0);
-        WaitForMessageBoxClosed(finder.hBox);
-    }
+    WaitUntil(
+        [&] {
+            HWND hBox = report.has_value() ? nullptr : run.ShownMessageBox();
+            if (hBox != nullptr) {
+                report = Report { ReadMessageBox(hBox), ShownSystemIcon(hBox) };
+                PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+                WaitForMessageBoxClosed(hBox);
+            }
+            return delivered.load();
+        },
+        TIMEOUT_MS);
     delivery.join();
     return report;
 }
@@ -202,12 +131,13 @@ protected:
 TEST_P(ExceptionReportTest, IsReportedAsTheKindAndRoadSayAndTheDialogStaysOpen)
 {
     const ExceptionCase& expected = GetParam();
-    DialogRun run;
-    ASSERT_NE(run.Window(), nullptr);
-    run.Dialog().Arm(expected.thrower);
+    CThrowingDialog dialog;
+    DialogThread run(dialog);
+    ASSERT_NE(run.Dialog(), nullptr);
+    dialog.Arm(expected.thrower);
 
-    std::optional<Report> report = DeliverAndWatch(expected.road, run);
-    run.Dialog().Arm(nullptr);
+    std::optional<Report> report = DeliverAndWatch(expected.road, dialog, run);
+    dialog.Arm(nullptr);
 
     if (expected.text == nullptr) {
         EXPECT_FALSE(report.has_value()) << "shown: " << testing::PrintToString(report->box.text);
@@ -218,14 +148,14 @@ TEST_P(ExceptionReportTest, IsReportedAsTheKindAndRoadSayAndTheDialogStaysOpen)
         EXPECT_EQ(report->box.buttons, std::vector<std::wstring> { L"OK" });
         EXPECT_EQ(report->icon, expected.icon);
         EXPECT_EQ(report->box.topmost, expected.topmost);
-        EXPECT_EQ(report->box.owner, run.Window());
+        EXPECT_EQ(report->box.owner, run.Dialog());
     }
     if (expected.road == Road::Paint) {
-        EXPECT_GE(run.Dialog().PaintsThrown(), 1);
-        EXPECT_FALSE(GetUpdateRect(run.Window(), nullptr, FALSE)) << "the window was not marked valid";
+        EXPECT_GE(dialog.PaintsThrown(), 1);
+        EXPECT_FALSE(GetUpdateRect(run.Dialog(), nullptr, FALSE)) << "the window was not marked valid";
     }
-    EXPECT_TRUE(IsWindowVisible(run.Window()));
-    EXPECT_TRUE(IsWindowEnabled(run.Window()));
+    EXPECT_TRUE(IsWindowVisible(run.Dialog()));
+    EXPECT_TRUE(IsWindowEnabled(run.Dialog()));
     EXPECT_EQ(run.End(), std::optional<INT_PTR>(IDCANCEL));
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "ProgramRun.h"
+#include "WindowClass.h"
 
 namespace {
 
@@ -21,12 +22,10 @@ std::ostream& operator<<(std::ostream& os, const RECT& rect)
 
 ControlSnapshot TakeControlSnapshot(HWND hDlg, HWND hControl)
 {
-    wchar_t className[64] = L"";
-    GetClassNameW(hControl, className, 64);
     RECT rect;
     GetWindowRect(hControl, &rect);
     MapWindowPoints(nullptr, hDlg, reinterpret_cast<POINT*>(&rect), 2);
-    return ControlSnapshot { className, GetDlgCtrlID(hControl), WindowText(hControl),
+    return ControlSnapshot { WindowClassOf(hControl), GetDlgCtrlID(hControl), WindowText(hControl),
         static_cast<DWORD>(GetWindowLongW(hControl, GWL_STYLE)), rect };
 }
 
@@ -49,14 +48,6 @@ bool MenuItem::operator==(const MenuItem& other) const
     return type == other.type && id == other.id && text == other.text;
 }
 
-std::vector<HWND> ChildWindows(HWND hDlg)
-{
-    std::vector<HWND> children;
-    for (HWND hChild = GetWindow(hDlg, GW_CHILD); hChild != nullptr; hChild = GetWindow(hChild, GW_HWNDNEXT))
-        children.push_back(hChild);
-    return children;
-}
-
 DialogSnapshot TakeSnapshot(HWND hDlg)
 {
     DialogSnapshot dialog { WindowText(hDlg), {}, static_cast<DWORD>(GetWindowLongW(hDlg, GWL_STYLE)),
@@ -65,22 +56,6 @@ DialogSnapshot TakeSnapshot(HWND hDlg)
     for (HWND hChild : ChildWindows(hDlg))
         dialog.controls.push_back(TakeControlSnapshot(hDlg, hChild));
     return dialog;
-}
-
-GUITHREADINFO GuiThreadInfoOf(HWND hWnd)
-{
-    GUITHREADINFO info {};
-    info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(hWnd, nullptr), &info)) {
-        info = GUITHREADINFO {};
-        info.cbSize = sizeof info;
-    }
-    return info;
-}
-
-HWND FocusedWindowOf(HWND hWnd)
-{
-    return GuiThreadInfoOf(hWnd).hwndFocus;
 }
 
 std::vector<MenuItem> SystemMenuOf(const ProbeReport& report)

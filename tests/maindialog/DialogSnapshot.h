@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Probe.h"
+#include "WindowState.h"
 
 struct ControlSnapshot {
     std::wstring className;
@@ -39,13 +40,7 @@ struct MenuItem {
     bool operator==(const MenuItem& other) const;
 };
 
-// The dialog's child windows in child-window order, which is the template's order.
-std::vector<HWND> ChildWindows(HWND hDlg);
 DialogSnapshot TakeSnapshot(HWND hDlg);
-// The focus and the active window of the thread that owns the window; all null when unknown.
-GUITHREADINFO GuiThreadInfoOf(HWND hWnd);
-// The window with the keyboard focus in the thread that owns the window, or null.
-HWND FocusedWindowOf(HWND hWnd);
 
 // The window's system menu as the probe reported it from inside the program.
 std::vector<MenuItem> SystemMenuOf(const ProbeReport& report);

@@ -5,13 +5,14 @@
 // goes, without its icon the window has no icon of its own.
 #include <gtest/gtest.h>
 
-#include <utility>
+#include <algorithm>
 
 #include "DialogSnapshot.h"
 #include "Probe.h"
 #include "ProgramRun.h"
 #include "ScratchInstall.h"
 #include "TestPaths.h"
+#include "WaitUntil.h"
 #include "XInput.h"
 
 namespace {
@@ -81,21 +82,10 @@ std::string FileText(const std::wstring& path)
     return ok ? std::string(text, read) : "";
 }
 
-BOOL CALLBACK NoteVisibleWindow(HWND hWnd, LPARAM lParam)
-{
-    auto* search = reinterpret_cast<std::pair<DWORD, bool>*>(lParam);
-    DWORD processId = 0;
-    GetWindowThreadProcessId(hWnd, &processId);
-    if (processId == search->first && IsWindowVisible(hWnd))
-        search->second = true;
-    return !search->second;
-}
-
 bool HasVisibleWindow(const ProgramRun& run)
 {
-    std::pair<DWORD, bool> search { run.ProcessId(), false };
-    EnumWindows(&NoteVisibleWindow, reinterpret_cast<LPARAM>(&search));
-    return search.second;
+    std::vector<HWND> windows = run.TopLevelWindows();
+    return std::any_of(windows.begin(), windows.end(), [](HWND hWnd) { return IsWindowVisible(hWnd) != FALSE; });
 }
 
 class LanguageLibrary : public ::testing::Test {
@@ -251,9 +241,10 @@ TEST_F(LanguageLibrary, WithoutTheMainDialogEndsAtOnceWithNoWindow)
 
     bool windowSeen = false;
     std::optional<DWORD> exitCode;
-    DWORD start = GetTickCount();
-    while (!(exitCode = run.WaitForExit(10)).has_value() && GetTickCount() - start < 20000)
+    WaitUntil([&] {
         windowSeen = windowSeen || HasVisibleWindow(run);
+        return (exitCode = run.WaitForExit(0)).has_value();
+    });
     ASSERT_TRUE(exitCode.has_value()) << "the program did not end by itself";
     EXPECT_EQ(*exitCode, 0u);
     EXPECT_FALSE(windowSeen);

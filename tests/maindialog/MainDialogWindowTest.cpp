@@ -8,6 +8,7 @@
 #include "DialogSnapshot.h"
 #include "Probe.h"
 #include "ProgramRun.h"
+#include "WaitUntil.h"
 #include "XInput.h"
 
 namespace {
@@ -154,12 +155,20 @@ TEST_F(MainDialogWindow, TabMovesTheFocusAndTheDefaultLookBetweenTheTwoButtons)
     HWND hUninstall = GetDlgItem(m_hDlg, 1000);
     ASSERT_NE(hUninstall, nullptr);
 
-    xinput::PressKeys("Tab");
-    EXPECT_EQ(FocusedWindowOf(m_hDlg), hUninstall);
-    EXPECT_EQ(GetWindowLongW(hUninstall, GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
-    EXPECT_EQ(GetWindowLongW(hCancel, GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON);
+    auto buttonType = [](HWND hButton) { return GetWindowLongW(hButton, GWL_STYLE) & BS_TYPEMASK; };
 
     xinput::PressKeys("Tab");
+    // The focus and the two buttons' looks change one after the other.
+    WaitUntil([&] {
+        return FocusedWindowOf(m_hDlg) == hUninstall && buttonType(hUninstall) == BS_DEFPUSHBUTTON
+            && buttonType(hCancel) == BS_PUSHBUTTON;
+    });
+    EXPECT_EQ(FocusedWindowOf(m_hDlg), hUninstall);
+    EXPECT_EQ(buttonType(hUninstall), BS_DEFPUSHBUTTON);
+    EXPECT_EQ(buttonType(hCancel), BS_PUSHBUTTON);
+
+    xinput::PressKeys("Tab");
+    WaitUntil([&] { return FocusedWindowOf(m_hDlg) == hCancel; });
     EXPECT_EQ(FocusedWindowOf(m_hDlg), hCancel);
     EXPECT_TRUE(m_run.IsRunning());
 }
@@ -170,6 +179,7 @@ TEST_F(MainDialogWindow, ClickOnATextLeavesTheDialogAndTheFocusAsTheyWere)
     ASSERT_EQ(children.size(), std::size(MAIN_DIALOG_CONTROLS));
 
     xinput::ClickWindow(children[2]);
+    xinput::PauseForAnyEffectOfTheInput();
 
     EXPECT_TRUE(m_run.IsRunning());
     EXPECT_EQ(FocusedWindowOf(m_hDlg), GetDlgItem(m_hDlg, IDCANCEL));

@@ -2,6 +2,8 @@
 // request block.
 #include "HelpViewer.h"
 
+#include "WaitUntil.h"
+
 namespace {
 
 constexpr wchar_t VIEWER_CLASS[] = L"MS_WINHELP";
@@ -108,11 +110,5 @@ std::vector<HelpRequest> HelpViewer::Requests() const
 
 bool HelpViewer::WaitForRequests(size_t count, DWORD timeoutMs) const
 {
-    DWORD start = GetTickCount();
-    while (Requests().size() < count) {
-        if (GetTickCount() - start >= timeoutMs)
-            return false;
-        Sleep(20);
-    }
-    return true;
+    return WaitUntil([&] { return Requests().size() >= count; }, timeoutMs);
 }

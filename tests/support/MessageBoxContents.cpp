@@ -2,20 +2,20 @@
 #include "MessageBoxContents.h"
 
 #include "ProgramRun.h"
+#include "WindowClass.h"
+#include "WindowState.h"
 
 namespace {
 
 BOOL CALLBACK ReadControl(HWND hChild, LPARAM lParam)
 {
     auto* contents = reinterpret_cast<MessageBoxContents*>(lParam);
-    wchar_t className[16] = L"";
-    GetClassNameW(hChild, className, 16);
     LONG style = GetWindowLongW(hChild, GWL_STYLE);
-    if (lstrcmpiW(className, L"Button") == 0)
+    if (IsWindowOfClass(hChild, L"Button"))
         contents->buttons.push_back(WindowText(hChild));
-    else if (lstrcmpiW(className, L"Static") == 0 && (style & SS_TYPEMASK) == SS_ICON)
+    else if (IsWindowOfClass(hChild, L"Static") && (style & SS_TYPEMASK) == SS_ICON)
         contents->icon = reinterpret_cast<HICON>(SendMessageW(hChild, STM_GETICON, 0, 0));
-    else if (lstrcmpiW(className, L"Static") == 0)
+    else if (IsWindowOfClass(hChild, L"Static"))
         contents->text += WindowText(hChild);
     return TRUE;
 }
@@ -34,13 +34,7 @@ MessageBoxContents ReadMessageBox(HWND hBox)
 
 bool WaitForMessageBoxClosed(HWND hBox, DWORD timeoutMs)
 {
-    DWORD start = GetTickCount();
-    while (IsWindow(hBox)) {
-        if (GetTickCount() - start >= timeoutMs)
-            return false;
-        Sleep(20);
-    }
-    return true;
+    return WaitUntilGone(hBox, timeoutMs);
 }
 
 bool CloseMessageBox(HWND hBox, DWORD timeoutMs)

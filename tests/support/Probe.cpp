@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "TestPaths.h"
+#include "WaitUntil.h"
 
 namespace {
 
@@ -46,17 +47,11 @@ bool LoadProbeInto(HANDLE hProcess)
 
 std::optional<ProbeReport> ReadReport(const std::wstring& path)
 {
-    // The probe renames a finished report into place, so a report that exists is whole.
-    DWORD start = GetTickCount();
-    while (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
-        if (GetTickCount() - start > PROBE_TIMEOUT_MS)
-            return std::nullopt;
-        Sleep(20);
-    }
-    ProbeReport report;
-    FILE* input = _wfopen(path.c_str(), L"r");
-    if (input == nullptr)
+    // The probe renames a finished report into place, so a report that can be opened is whole.
+    FILE* input = nullptr;
+    if (!WaitUntil([&] { return (input = _wfopen(path.c_str(), L"r")) != nullptr; }, PROBE_TIMEOUT_MS))
         return std::nullopt;
+    ProbeReport report;
     char buffer[1024];
     while (std::fgets(buffer, sizeof buffer, input) != nullptr) {
         std::string line(buffer);

@@ -1,25 +1,23 @@
 // Starting, finding and ending the program under test.
 #include "ProgramRun.h"
 
-#include <vector>
+#include "WaitUntil.h"
 
 namespace {
 
 struct WindowSearch {
     DWORD processId;
-    const std::wstring* caption;
-    HWND found;
+    std::vector<HWND> found;
 };
 
-BOOL CALLBACK MatchWindow(HWND hWnd, LPARAM lParam)
+BOOL CALLBACK NoteProcessWindow(HWND hWnd, LPARAM lParam)
 {
     auto* search = reinterpret_cast<WindowSearch*>(lParam);
     DWORD processId = 0;
     GetWindowThreadProcessId(hWnd, &processId);
-    if (processId != search->processId || !IsWindowVisible(hWnd) || WindowText(hWnd) != *search->caption)
-        return TRUE;
-    search->found = hWnd;
-    return FALSE;
+    if (processId == search->processId)
+        search->found.push_back(hWnd);
+    return TRUE;
 }
 
 std::wstring FolderOf(const std::wstring& path)
@@ -64,26 +62,28 @@ ProgramRun::~ProgramRun()
     CloseHandle(m_process.hProcess);
 }
 
+std::vector<HWND> ProgramRun::TopLevelWindows() const
+{
+    WindowSearch search { m_process.dwProcessId, {} };
+    EnumWindows(&NoteProcessWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 HWND ProgramRun::FindWindow(const std::wstring& caption) const
 {
-    WindowSearch search { m_process.dwProcessId, &caption, nullptr };
-    EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    for (HWND hWnd : TopLevelWindows())
+        if (IsWindowVisible(hWnd) && WindowText(hWnd) == caption)
+            return hWnd;
+    return nullptr;
 }
 
 HWND ProgramRun::WaitForWindow(const std::wstring& caption, DWORD timeoutMs) const
 {
-    DWORD start = GetTickCount();
-    do {
-        if (HWND hWnd = FindWindow(caption)) {
-            WaitForInputIdle(m_process.hProcess, 5000);
-            return hWnd;
-        }
-        if (!IsRunning())
-            return nullptr;
-        Sleep(20);
-    } while (GetTickCount() - start < timeoutMs);
-    return nullptr;
+    HWND hWnd = nullptr;
+    WaitUntil([&] { return (hWnd = FindWindow(caption)) != nullptr || !IsRunning(); }, timeoutMs);
+    if (hWnd != nullptr)
+        WaitForInputIdle(m_process.hProcess, 5000);
+    return hWnd;
 }
 
 std::optional<DWORD> ProgramRun::WaitForExit(DWORD timeoutMs) const

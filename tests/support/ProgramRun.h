@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "TestPaths.h"
 
@@ -27,6 +28,8 @@ public:
     HWND WaitForMainWindow(DWORD timeoutMs = 20000) const { return WaitForWindow(L"Uninstall Pellimor", timeoutMs); }
     // The program's visible top-level window with this caption right now, or null.
     HWND FindWindow(const std::wstring& caption) const;
+    // The program's top-level windows right now, visible or not, topmost first.
+    std::vector<HWND> TopLevelWindows() const;
 
     // The exit code, or nothing while the program still runs after the timeout.
     std::optional<DWORD> WaitForExit(DWORD timeoutMs = 20000) const;

@@ -1,13 +1,13 @@
 // Naming the system icon that a window's icon static shows, by comparing handles in-process.
 #include "ShownIcon.h"
 
+#include "WindowClass.h"
+
 namespace {
 
 BOOL CALLBACK FindIconStatic(HWND hChild, LPARAM lParam)
 {
-    wchar_t className[16] = L"";
-    GetClassNameW(hChild, className, 16);
-    if (lstrcmpiW(className, L"Static") != 0 || (GetWindowLongW(hChild, GWL_STYLE) & SS_TYPEMASK) != SS_ICON)
+    if (!IsWindowOfClass(hChild, L"Static") || (GetWindowLongW(hChild, GWL_STYLE) & SS_TYPEMASK) != SS_ICON)
         return TRUE;
     *reinterpret_cast<HWND*>(lParam) = hChild;
     return FALSE;

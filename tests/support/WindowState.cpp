@@ -1,58 +1,47 @@
 // Reading the program's windows and its thread's focus from the test's process.
 #include "WindowState.h"
 
+#include <functional>
+
+#include "WindowClass.h"
+
 namespace {
-
-GUITHREADINFO ThreadInfoOf(HWND hWnd)
-{
-    GUITHREADINFO info {};
-    info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(hWnd, nullptr), &info))
-        return GUITHREADINFO {};
-    return info;
-}
-
-BOOL CALLBACK CallForWindow(HWND hWnd, LPARAM lParam)
-{
-    (*reinterpret_cast<const std::function<void(HWND)>*>(lParam))(hWnd);
-    return TRUE;
-}
 
 std::vector<HWND> ProgramWindowsWhere(const ProgramRun& run, const std::function<bool(HWND)>& matches)
 {
     std::vector<HWND> found;
-    std::function<void(HWND)> visit = [&](HWND hWnd) {
-        DWORD processId = 0;
-        GetWindowThreadProcessId(hWnd, &processId);
-        if (processId == run.ProcessId() && matches(hWnd))
+    for (HWND hWnd : run.TopLevelWindows())
+        if (matches(hWnd))
             found.push_back(hWnd);
-    };
-    EnumWindows(&CallForWindow, reinterpret_cast<LPARAM>(&visit));
     return found;
-}
-
-std::wstring ClassNameOf(HWND hWnd)
-{
-    wchar_t name[256] = L"";
-    GetClassNameW(hWnd, name, 256);
-    return name;
 }
 
 } // namespace
 
+GUITHREADINFO GuiThreadInfoOf(HWND hWnd)
+{
+    GUITHREADINFO info {};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(hWnd, nullptr), &info)) {
+        info = GUITHREADINFO {};
+        info.cbSize = sizeof info;
+    }
+    return info;
+}
+
 HWND ActiveWindowOf(HWND hWnd)
 {
-    return ThreadInfoOf(hWnd).hwndActive;
+    return GuiThreadInfoOf(hWnd).hwndActive;
 }
 
 HWND FocusedWindowOf(HWND hWnd)
 {
-    return ThreadInfoOf(hWnd).hwndFocus;
+    return GuiThreadInfoOf(hWnd).hwndFocus;
 }
 
 std::vector<HWND> WindowsOfClass(const ProgramRun& run, const std::wstring& className)
 {
-    return ProgramWindowsWhere(run, [&](HWND hWnd) { return ClassNameOf(hWnd) == className; });
+    return ProgramWindowsWhere(run, [&](HWND hWnd) { return IsWindowOfClass(hWnd, className); });
 }
 
 std::vector<HWND> WindowsWithCaption(const ProgramRun& run, const std::wstring& caption)
@@ -60,20 +49,9 @@ std::vector<HWND> WindowsWithCaption(const ProgramRun& run, const std::wstring& 
     return ProgramWindowsWhere(run, [&](HWND hWnd) { return WindowText(hWnd) == caption; });
 }
 
-bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs)
+bool WaitUntilGone(HWND hWnd, DWORD timeoutMs)
 {
-    DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start > timeoutMs)
-            return false;
-        Sleep(20);
-    }
-    return true;
-}
-
-bool WaitUntilGone(HWND hWnd)
-{
-    return WaitUntil([hWnd] { return !IsWindow(hWnd); });
+    return WaitUntil([hWnd] { return !IsWindow(hWnd); }, timeoutMs);
 }
 
 std::vector<HWND> ChildWindows(HWND hDlg)

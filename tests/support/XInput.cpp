@@ -2,9 +2,13 @@
 // leaves a marker file behind when it is done and the caller waits for that.
 #include "XInput.h"
 
+#include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "WaitUntil.h"
 
 namespace xinput {
 
@@ -12,10 +16,23 @@ namespace {
 
     constexpr DWORD XDOTOOL_TIMEOUT_MS = 15000;
 
+    // The X display tells test runs on one machine apart: each has its own, while the fresh Wine
+    // prefixes of two runs may well give their test programs the same process ids.
+    std::string DisplayNumber()
+    {
+        char display[64] = "";
+        GetEnvironmentVariableA("DISPLAY", display, sizeof display);
+        std::string number(display);
+        number.erase(std::remove_if(number.begin(), number.end(),
+                         [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); }),
+            number.end());
+        return number;
+    }
+
     std::string NewMarkerPath()
     {
         static unsigned counter = 0;
-        return "/tmp/uninstallpellimor-xinput-" + std::to_string(GetCurrentProcessId()) + "-"
+        return "/tmp/uninstallpellimor-xinput-" + DisplayNumber() + "-" + std::to_string(GetCurrentProcessId()) + "-"
             + std::to_string(++counter);
     }
 
@@ -46,14 +63,18 @@ void Xdotool(const std::string& arguments)
     std::wstring markerWindowsPath = L"Z:";
     for (char c : marker)
         markerWindowsPath += c == '/' ? L'\\' : static_cast<wchar_t>(c);
-    DWORD start = GetTickCount();
-    while (GetFileAttributesW(markerWindowsPath.c_str()) == INVALID_FILE_ATTRIBUTES) {
-        ASSERT_LT(GetTickCount() - start, XDOTOOL_TIMEOUT_MS) << "xdotool " << arguments << " did not finish";
-        Sleep(10);
-    }
+    ASSERT_TRUE(WaitUntil(
+        [&] { return GetFileAttributesW(markerWindowsPath.c_str()) != INVALID_FILE_ATTRIBUTES; }, XDOTOOL_TIMEOUT_MS))
+        << "xdotool " << arguments << " did not finish";
     DeleteFileW(markerWindowsPath.c_str());
-    // Let Wine take the X events from its queue before the caller looks at their effect.
-    Sleep(150);
+}
+
+void PauseForAnyEffectOfTheInput()
+{
+    // Half a second: over three times the 150 ms within which Wine has always been seen to hand
+    // an input on to the program and the program to act on it, even on a machine busy with other
+    // test runs.
+    Sleep(500);
 }
 
 void PressKeys(const std::string& keys)

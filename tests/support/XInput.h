@@ -8,8 +8,12 @@
 
 namespace xinput {
 
-// Runs xdotool with these arguments (no double quotes) and returns once it has finished.
+// Runs xdotool with these arguments (no double quotes) and returns once it has finished; the
+// program may not have taken the input yet, so the caller waits for the effect it looks for.
 void Xdotool(const std::string& arguments);
+// Waits long enough for the program to have taken and handled the input sent so far: for a test
+// that shows that some input changes nothing, where there is no effect to wait for.
+void PauseForAnyEffectOfTheInput();
 // Presses keys in xdotool's names, one after the other: "Escape", "Tab Return", "alt+F4".
 void PressKeys(const std::string& keys);
 // Moves the mouse to the screen point and clicks the left button.

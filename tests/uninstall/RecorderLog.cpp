@@ -1,19 +1,20 @@
 // The recorders' scratch folder and their log, read back as records in start order.
 #include "RecorderLog.h"
 
+#include <tlhelp32.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "TestPaths.h"
+#include "WaitUntil.h"
 
 namespace {
 
 constexpr DWORD POLL_MS = 50;
 constexpr DWORD RECORDS_TIMEOUT_MS = 20000;
-// Long enough for a recorder started right after the last one seen to write its record.
-constexpr DWORD SETTLE_MS = 1500;
 constexpr DWORD RECORDER_END_TIMEOUT_MS = 10000;
 
 std::wstring ReadUtf16File(const std::wstring& path)
@@ -23,6 +24,32 @@ std::wstring ReadUtf16File(const std::wstring& path)
     std::wstring text(bytes.size() / sizeof(wchar_t), L'\0');
     std::copy(bytes.begin(), bytes.begin() + text.size() * sizeof(wchar_t), reinterpret_cast<char*>(text.data()));
     return text;
+}
+
+std::wstring ImagePathOf(HANDLE hProcess)
+{
+    wchar_t path[MAX_PATH * 4] = L"";
+    DWORD length = MAX_PATH * 4;
+    return QueryFullProcessImageNameW(hProcess, 0, path, &length) ? std::wstring(path, length) : std::wstring();
+}
+
+// Whether the path names a file below the folder; Windows compares paths without regard to case.
+bool IsBelow(const std::wstring& path, const std::wstring& folder)
+{
+    int length = static_cast<int>(folder.size());
+    return path.size() > folder.size() && path[folder.size()] == L'\\'
+        && CompareStringOrdinal(path.c_str(), length, folder.c_str(), length, TRUE) == CSTR_EQUAL;
+}
+
+// Whether the process still runs an executable below the folder.
+bool RunsFrom(DWORD processId, const std::wstring& folder)
+{
+    HANDLE hProcess = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, processId);
+    if (hProcess == nullptr)
+        return false;
+    bool runs = WaitForSingleObject(hProcess, 0) == WAIT_TIMEOUT && IsBelow(ImagePathOf(hProcess), folder);
+    CloseHandle(hProcess);
+    return runs;
 }
 
 } // namespace
@@ -69,10 +96,8 @@ std::vector<RecorderRecord> RecorderLog::Records() const
 
 std::vector<RecorderRecord> RecorderLog::RecordsOnceSettled(size_t expectedCount) const
 {
-    DWORD start = GetTickCount();
-    while (Records().size() < expectedCount && GetTickCount() - start < RECORDS_TIMEOUT_MS)
-        Sleep(POLL_MS);
-    Sleep(SETTLE_MS);
+    // A recorder writes its record and ends: one still running has a record to come.
+    WaitUntil([&] { return Records().size() >= expectedCount && !AnyRecorderRunning(); }, RECORDS_TIMEOUT_MS, POLL_MS);
     return Records();
 }
 
@@ -80,6 +105,20 @@ void RecorderLog::Clear()
 {
     WaitForRecordersToEnd();
     DeleteFileW(m_logPath.c_str());
+}
+
+bool RecorderLog::AnyRecorderRunning() const
+{
+    HANDLE hSnapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (hSnapshot == INVALID_HANDLE_VALUE)
+        return false;
+    PROCESSENTRY32W entry {};
+    entry.dwSize = sizeof entry;
+    bool running = false;
+    for (BOOL more = Process32FirstW(hSnapshot, &entry); more && !running; more = Process32NextW(hSnapshot, &entry))
+        running = RunsFrom(entry.th32ProcessID, m_folder);
+    CloseHandle(hSnapshot);
+    return running;
 }
 
 void RecorderLog::WaitForRecordersToEnd() const

@@ -25,14 +25,17 @@ public:
 
     // The complete records so far, in the order their recorders were started.
     std::vector<RecorderRecord> Records() const;
-    // The records once there are at least as many as expected, or the bound has passed, and a
-    // short while more has shown whether any other comes: a test that expects no record at all
-    // waits that short while only.
+    // The records once there are at least as many as expected and no recorder of the folder runs
+    // any more, or the bound has passed. Asked once whatever starts recorders has returned (the
+    // program has ended, the click's handler is over, the shell has answered), when every recorder
+    // there will be has been started, this is every record there will be.
     std::vector<RecorderRecord> RecordsOnceSettled(size_t expectedCount) const;
     // Forgets the records so far, once their recorders have ended.
     void Clear();
 
 private:
+    // Whether a process started from an executable below the folder still runs.
+    bool AnyRecorderRunning() const;
     void WaitForRecordersToEnd() const;
 
     std::wstring m_folder;

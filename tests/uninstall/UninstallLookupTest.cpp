@@ -9,6 +9,7 @@
 #include "RecorderLog.h"
 #include "Registry.h"
 #include "RegistryCallLog.h"
+#include "UninstallPellimorDlg.h"
 #include "UninstallPlaces.h"
 
 namespace {
@@ -26,7 +27,8 @@ TEST(UninstallLookupTest, OpensFourPlacesInOrderToReadTheValueAndClosesEachKey)
     ScopedRegistry registry;
     registry.SetString(
         HKEY_LOCAL_MACHINE, NATIVE_KEY_PATH, UNINSTALL_STRING_VALUE, log.InstallRecorder(L"Machine\\unins000.exe"));
-    DialogThread dialog;
+    CUninstallPellimorDlg mainDialog;
+    DialogThread dialog(mainDialog);
     ASSERT_NE(dialog.Dialog(), nullptr) << "the dialog did not open";
     RegistryCallLog calls(dialog.ThreadId());
     ASSERT_TRUE(calls.Hooked()) << "the registry functions are not in the import table";

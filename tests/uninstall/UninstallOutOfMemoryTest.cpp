@@ -14,6 +14,7 @@
 #include "OpenKeyHandles.h"
 #include "RecorderLog.h"
 #include "Registry.h"
+#include "UninstallPellimorDlg.h"
 #include "UninstallPlaces.h"
 
 namespace {
@@ -84,7 +85,8 @@ protected:
     RecorderLog m_log;
     ScopedRegistry m_registry;
     FailingAllocator m_allocator;
-    DialogThread m_dialog;
+    CUninstallPellimorDlg m_mainDialog;
+    DialogThread m_dialog { m_mainDialog };
     std::optional<size_t> m_openKeysBefore;
 };
 

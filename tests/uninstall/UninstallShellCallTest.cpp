@@ -9,6 +9,7 @@
 #include "RecorderLog.h"
 #include "Registry.h"
 #include "ShellExecuteLog.h"
+#include "UninstallPellimorDlg.h"
 #include "UninstallPlaces.h"
 
 namespace {
@@ -22,7 +23,8 @@ TEST(UninstallShellCallTest, StartsEachCommandWholeWithTheOpenVerbHiddenAndNothi
     std::wstring userCommand = log.InstallRecorder(L"User\\unins000.exe");
     registry.SetString(HKEY_LOCAL_MACHINE, NATIVE_KEY_PATH, UNINSTALL_STRING_VALUE, machineCommand);
     registry.SetString(HKEY_CURRENT_USER, NATIVE_KEY_PATH, UNINSTALL_STRING_VALUE, userCommand);
-    DialogThread dialog;
+    CUninstallPellimorDlg mainDialog;
+    DialogThread dialog(mainDialog);
     ASSERT_NE(dialog.Dialog(), nullptr) << "the dialog did not open";
     ShellExecuteLog shell(dialog.ThreadId());
     ASSERT_TRUE(shell.Hooked()) << "ShellExecuteW is not in the import table";
