@@ -1,8 +1,9 @@
 // The probe library. Loaded into the program under test, it reads the request the test left for
 // this process, reports on the window it names from a thread of its own, and unloads itself.
+#include <windows.h>
+// The common controls' and the shell's headers need the Windows types declared first.
 #include <commctrl.h>
 #include <shlwapi.h>
-#include <windows.h>
 
 #include <cstdio>
 #include <string>
