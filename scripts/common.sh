@@ -7,7 +7,7 @@ BUILD_DIR=${UNINSTALLPELLIMOR_BUILD_DIR:-$PROJECT_DIR/build}
 
 PACKAGES=(
     cmake ninja-build python3 python3-pefile
-    g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
+    g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
     googletest wine wine64 fonts-wine xvfb xdotool x11-utils imagemagick clang-format
 )
 
