@@ -37,17 +37,21 @@ check_format() {
     return 1
 }
 
+# Configures and builds one architecture into $BUILD_DIR/ARCH. Usage: build_arch ARCH [TARGET...]
+build_arch() {
+    local arch=$1
+    shift
+    cmake -S "$PROJECT_DIR" -B "$BUILD_DIR/$arch" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$PROJECT_DIR/cmake/mingw-$arch.cmake" \
+        -DPRODUCT_EXECUTABLE="$BUILD_DIR/i686/UninstallPellimor.exe" >/dev/null || return 1
+    cmake --build "$BUILD_DIR/$arch" ${1:+--target "$@"}
+}
+
 # Both builds: i686 is the product, x86_64 the same sources with the tests, run under wine64.
-# Target names, when given, build only those targets of each build.
+# Target names, when given, build only those targets of each build. The product comes first: the
+# test build's file checks and the benchmark read it.
 build_all() {
-    local arch
-    for arch in i686 x86_64; do
-        # The test build checks the product's file, which the i686 build has just made.
-        cmake -S "$PROJECT_DIR" -B "$BUILD_DIR/$arch" -G Ninja \
-            -DCMAKE_TOOLCHAIN_FILE="$PROJECT_DIR/cmake/mingw-$arch.cmake" \
-            -DPRODUCT_EXECUTABLE="$BUILD_DIR/i686/UninstallPellimor.exe" >/dev/null || return 1
-        cmake --build "$BUILD_DIR/$arch" ${1:+--target "$@"} || return 1
-    done
+    build_arch i686 "$@" && build_arch x86_64 "$@"
 }
 
 # Starts an Xvfb on a free display and exports DISPLAY; XVFB_PID names it. Xvfb picks the number
