@@ -80,6 +80,25 @@ stop_xvfb() {
     XVFB_PID=
 }
 
+# Runs a command until it succeeds, at most TRIES times a tenth of a second apart; fails when it never
+# does. Usage: wait_until TRIES COMMAND [ARGUMENT...]
+wait_until() {
+    local tries=$1
+    shift
+    until "$@"; do
+        tries=$((tries - 1))
+        [ $tries -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+# Wine draws the caption buttons as letters of its own font Marlett ("r" is Close). Debian's
+# fonts-wine puts it in a folder that this Wine does not read and fontconfig does not list, so
+# without a link in the prefix the buttons show those letters in another font. Of Wine's fonts the
+# prefix takes Marlett alone: with Wine's Tahoma, which the dialogs would then use in place of DejaVu
+# Sans, the main dialog's lines are wider than the room their template gives them and lose words.
+WINE_MARLETT=/usr/share/wine/fonts/marlett.ttf
+
 # Creates the Wine prefix in $1 (when it is not there yet) and exports WINEPREFIX. With $2 set to
 # "desktop", programs run in Wine's virtual desktop, which draws their title bars itself.
 prepare_prefix() {
@@ -88,6 +107,7 @@ prepare_prefix() {
         timeout 300 wineboot -i >/dev/null 2>&1 || { echo "wineboot failed for $WINEPREFIX" >&2; return 1; }
         timeout 60 wineserver -w
     fi
+    ln -sf "$WINE_MARLETT" "$WINEPREFIX/drive_c/windows/Fonts/" || return 1
     if [ "${2:-}" = desktop ]; then
         timeout 60 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
         timeout 60 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
