@@ -39,11 +39,17 @@ check_format() {
 
 # Configures and builds one architecture into $BUILD_DIR/ARCH. Usage: build_arch ARCH [TARGET...]
 build_arch() {
-    local arch=$1
+    local arch=$1 toolchain_sum stamp fresh=()
     shift
-    cmake -S "$PROJECT_DIR" -B "$BUILD_DIR/$arch" -G Ninja \
+    # A build folder keeps the compilers that it was first configured with: when the toolchain files
+    # differ from those of its last configuration, it starts afresh with the compilers they name now.
+    toolchain_sum=$(cat "$PROJECT_DIR/cmake/mingw-common.cmake" "$PROJECT_DIR/cmake/mingw-$arch.cmake" | md5sum)
+    stamp=$BUILD_DIR/$arch/toolchain.md5
+    [ "$toolchain_sum" = "$(cat "$stamp" 2>/dev/null)" ] || fresh=(--fresh)
+    cmake "${fresh[@]}" --no-warn-unused-cli -S "$PROJECT_DIR" -B "$BUILD_DIR/$arch" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$PROJECT_DIR/cmake/mingw-$arch.cmake" \
         -DPRODUCT_EXECUTABLE="$BUILD_DIR/i686/UninstallPellimor.exe" >/dev/null || return 1
+    echo "$toolchain_sum" >"$stamp"
     cmake --build "$BUILD_DIR/$arch" ${1:+--target "$@"}
 }
 
