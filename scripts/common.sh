@@ -7,7 +7,7 @@ BUILD_DIR=${UNINSTALLPELLIMOR_BUILD_DIR:-$PROJECT_DIR/build}
 
 PACKAGES=(
     cmake ninja-build python3 python3-pefile
-    g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
+    g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-posix binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
     googletest wine wine64 fonts-wine xvfb xdotool x11-utils imagemagick clang-format
 )
 
@@ -37,17 +37,27 @@ check_format() {
     return 1
 }
 
+# Configures and builds one architecture into $BUILD_DIR/ARCH. Usage: build_arch ARCH [TARGET...]
+build_arch() {
+    local arch=$1 toolchain_sum stamp fresh=()
+    shift
+    # A build folder keeps the compilers that it was first configured with: when the toolchain files
+    # differ from those of its last configuration, it starts afresh with the compilers they name now.
+    toolchain_sum=$(cat "$PROJECT_DIR/cmake/mingw-common.cmake" "$PROJECT_DIR/cmake/mingw-$arch.cmake" | md5sum)
+    stamp=$BUILD_DIR/$arch/toolchain.md5
+    [ "$toolchain_sum" = "$(cat "$stamp" 2>/dev/null)" ] || fresh=(--fresh)
+    cmake "${fresh[@]}" --no-warn-unused-cli -S "$PROJECT_DIR" -B "$BUILD_DIR/$arch" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$PROJECT_DIR/cmake/mingw-$arch.cmake" \
+        -DPRODUCT_EXECUTABLE="$BUILD_DIR/i686/UninstallPellimor.exe" >/dev/null || return 1
+    echo "$toolchain_sum" >"$stamp"
+    cmake --build "$BUILD_DIR/$arch" ${1:+--target "$@"}
+}
+
 # Both builds: i686 is the product, x86_64 the same sources with the tests, run under wine64.
-# Target names, when given, build only those targets of each build.
+# Target names, when given, build only those targets of each build. The product comes first: the
+# test build's file checks and the benchmark read it.
 build_all() {
-    local arch
-    for arch in i686 x86_64; do
-        # The test build checks the product's file, which the i686 build has just made.
-        cmake -S "$PROJECT_DIR" -B "$BUILD_DIR/$arch" -G Ninja \
-            -DCMAKE_TOOLCHAIN_FILE="$PROJECT_DIR/cmake/mingw-$arch.cmake" \
-            -DPRODUCT_EXECUTABLE="$BUILD_DIR/i686/UninstallPellimor.exe" >/dev/null || return 1
-        cmake --build "$BUILD_DIR/$arch" ${1:+--target "$@"} || return 1
-    done
+    build_arch i686 "$@" && build_arch x86_64 "$@"
 }
 
 # Starts an Xvfb on a free display and exports DISPLAY; XVFB_PID names it. Xvfb picks the number
@@ -76,6 +86,25 @@ stop_xvfb() {
     XVFB_PID=
 }
 
+# Runs a command until it succeeds, at most TRIES times a tenth of a second apart; fails when it never
+# does. Usage: wait_until TRIES COMMAND [ARGUMENT...]
+wait_until() {
+    local tries=$1
+    shift
+    until "$@"; do
+        tries=$((tries - 1))
+        [ $tries -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+# Wine draws the caption buttons as letters of its own font Marlett ("r" is Close). Debian's
+# fonts-wine puts it in a folder that this Wine does not read and fontconfig does not list, so
+# without a link in the prefix the buttons show those letters in another font. Of Wine's fonts the
+# prefix takes Marlett alone: with Wine's Tahoma, which the dialogs would then use in place of DejaVu
+# Sans, the main dialog's lines are wider than the room their template gives them and lose words.
+WINE_MARLETT=/usr/share/wine/fonts/marlett.ttf
+
 # Creates the Wine prefix in $1 (when it is not there yet) and exports WINEPREFIX. With $2 set to
 # "desktop", programs run in Wine's virtual desktop, which draws their title bars itself.
 prepare_prefix() {
@@ -84,6 +113,7 @@ prepare_prefix() {
         timeout 300 wineboot -i >/dev/null 2>&1 || { echo "wineboot failed for $WINEPREFIX" >&2; return 1; }
         timeout 60 wineserver -w
     fi
+    ln -sf "$WINE_MARLETT" "$WINEPREFIX/drive_c/windows/Fonts/" || return 1
     if [ "${2:-}" = desktop ]; then
         timeout 60 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
         timeout 60 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1

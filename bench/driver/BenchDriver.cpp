@@ -18,7 +18,7 @@ namespace {
 constexpr int OTHER_PRODUCTS = 5000;
 constexpr int ROUNDS = 3;
 constexpr double MAX_RATIO = 1.10;
-constexpr long long MAX_PRODUCT_BYTES = 256 * 1024;
+constexpr long long MAX_PRODUCT_BYTES = 160 * 1024;
 
 struct Arguments {
     int nRuns;
