@@ -3,30 +3,14 @@
 
 #include "ProgramRun.h"
 #include "WaitUntil.h"
-
-namespace {
-
-struct CaptionSearch {
-    const std::wstring* caption;
-    HWND found;
-};
-
-BOOL CALLBACK MatchCaption(HWND hWnd, LPARAM lParam)
-{
-    auto* search = reinterpret_cast<CaptionSearch*>(lParam);
-    if (!IsWindowVisible(hWnd) || WindowText(hWnd) != *search->caption)
-        return TRUE;
-    search->found = hWnd;
-    return FALSE;
-}
-
-} // namespace
+#include "WindowState.h"
 
 HWND FindThreadWindow(DWORD threadId, const std::wstring& caption)
 {
-    CaptionSearch search { &caption, nullptr };
-    EnumThreadWindows(threadId, &MatchCaption, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    for (HWND hWnd : ThreadWindows(threadId))
+        if (IsWindowVisible(hWnd) && WindowText(hWnd) == caption)
+            return hWnd;
+    return nullptr;
 }
 
 HWND WaitForThreadWindow(DWORD threadId, const std::wstring& caption)

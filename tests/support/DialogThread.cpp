@@ -4,26 +4,12 @@
 #include "Afx.h"
 #include "WaitUntil.h"
 #include "WindowClass.h"
+#include "WindowState.h"
 
 namespace {
 
 constexpr DWORD OPEN_TIMEOUT_MS = 10000;
 const wchar_t DIALOG_CLASS[] = L"#32770";
-
-struct WindowSearch {
-    HWND hExcept;
-    HWND found;
-};
-
-BOOL CALLBACK MatchDialogWindow(HWND hWnd, LPARAM lParam)
-{
-    auto* search = reinterpret_cast<WindowSearch*>(lParam);
-    // A message box fills in its controls before it shows itself.
-    if (hWnd == search->hExcept || !IsWindowVisible(hWnd) || !IsWindowOfClass(hWnd, DIALOG_CLASS))
-        return TRUE;
-    search->found = hWnd;
-    return FALSE;
-}
 
 } // namespace
 
@@ -87,7 +73,9 @@ HWND DialogThread::WaitForMessageBox(DWORD timeoutMs) const
 
 HWND DialogThread::VisibleDialogWindow(HWND hExcept) const
 {
-    WindowSearch search { hExcept, nullptr };
-    EnumThreadWindows(m_threadId, &MatchDialogWindow, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    // A message box fills in its controls before it shows itself.
+    for (HWND hWnd : ThreadWindows(m_threadId))
+        if (hWnd != hExcept && IsWindowVisible(hWnd) && IsWindowOfClass(hWnd, DIALOG_CLASS))
+            return hWnd;
+    return nullptr;
 }

@@ -7,6 +7,12 @@
 
 namespace {
 
+BOOL CALLBACK NoteWindow(HWND hWnd, LPARAM lParam)
+{
+    reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
+    return TRUE;
+}
+
 std::vector<HWND> ProgramWindowsWhere(const ProgramRun& run, const std::function<bool(HWND)>& matches)
 {
     std::vector<HWND> found;
@@ -52,6 +58,13 @@ std::vector<HWND> WindowsWithCaption(const ProgramRun& run, const std::wstring& 
 bool WaitUntilGone(HWND hWnd, DWORD timeoutMs)
 {
     return WaitUntil([hWnd] { return !IsWindow(hWnd); }, timeoutMs);
+}
+
+std::vector<HWND> ThreadWindows(DWORD threadId)
+{
+    std::vector<HWND> windows;
+    EnumThreadWindows(threadId, &NoteWindow, reinterpret_cast<LPARAM>(&windows));
+    return windows;
 }
 
 std::vector<HWND> ChildWindows(HWND hDlg)

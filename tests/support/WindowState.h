@@ -25,5 +25,8 @@ std::vector<HWND> WindowsWithCaption(const ProgramRun& run, const std::wstring& 
 // Waits until the window no longer exists; false when it is still there after the timeout.
 bool WaitUntilGone(HWND hWnd, DWORD timeoutMs = 10000);
 
+// The top-level windows of one thread, visible or not, in the system's z-order.
+std::vector<HWND> ThreadWindows(DWORD threadId);
+
 // The child windows of the dialog in child-window order, which is the template's order.
 std::vector<HWND> ChildWindows(HWND hDlg);
