@@ -60,32 +60,6 @@ build_all() {
     build_arch i686 "$@" && build_arch x86_64 "$@"
 }
 
-# Starts an Xvfb on a free display and exports DISPLAY; XVFB_PID names it. Xvfb picks the number
-# itself and writes it once it accepts connections, so two runs on one machine never share one.
-start_xvfb() {
-    local number_file number tries=0
-    number_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
-    XVFB_PID=$!
-    # The number arrives as one line; read fails until its newline is there.
-    until read -r number <"$number_file"; do
-        tries=$((tries + 1))
-        if [ $tries -gt 100 ] || ! kill -0 "$XVFB_PID" 2>/dev/null; then
-            echo "Xvfb did not start" >&2
-            rm -f "$number_file"
-            return 1
-        fi
-        sleep 0.1
-    done
-    rm -f "$number_file"
-    export DISPLAY=":$number"
-}
-
-stop_xvfb() {
-    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
-    XVFB_PID=
-}
-
 # Runs a command until it succeeds, at most TRIES times a tenth of a second apart; fails when it never
 # does. Usage: wait_until TRIES COMMAND [ARGUMENT...]
 wait_until() {
@@ -96,6 +70,27 @@ wait_until() {
         [ $tries -gt 0 ] || return 1
         sleep 0.1
     done
+}
+
+# Starts an Xvfb on a free display and exports DISPLAY; XVFB_PID names it. Xvfb picks the number
+# itself and writes it once it accepts connections, so two runs on one machine never share one.
+start_xvfb() {
+    local number_file number
+    number_file=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    # The number arrives as one line; read fails until its newline is there.
+    display_number_written() { read -r number <"$number_file"; }
+    wait_until 100 display_number_written
+    local status=$?
+    rm -f "$number_file"
+    [ $status -eq 0 ] || { echo "Xvfb did not start" >&2; return 1; }
+    export DISPLAY=":$number"
+}
+
+stop_xvfb() {
+    [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+    XVFB_PID=
 }
 
 # Wine draws the caption buttons as letters of its own font Marlett ("r" is Close). Debian's
